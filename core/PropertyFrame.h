@@ -1,0 +1,55 @@
+// The one frame around every exported property function: the caller's
+// message emptied, code 0, result 0; the body runs; any exception or trapped
+// floating-point fault becomes code 1 with origin + "; Unknown error."; a
+// non-finite result never leaves with code 0. No exception leaves the frame,
+// and the caller's floating-point status flags are left as they were.
+#pragma once
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "SysMath.h"
+#include "SysString.h"
+
+#define KX_EXPORT extern "C" __attribute__((visibility("default")))
+
+namespace kx {
+
+// The body is called as body(ErrMsg, ErrMsgMax, ErrCode&) with ErrMsgMax
+// already clamped to 0..255 and a valid message buffer and code.
+template <class Body>
+double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                     std::int32_t* ErrCode, Body&& body) noexcept {
+    unsigned char scratch[256];
+    unsigned char* msg = ErrMsg ? ErrMsg : scratch;
+    const std::int32_t max = ErrMsgMax < 0 ? 0 : (ErrMsgMax > 255 ? 255 : ErrMsgMax);
+    std::int32_t code = 0;
+    double result = 0;
+    msg[0] = 0;
+
+    std::fexcept_t callerFlags;
+    std::fegetexceptflag(&callerFlags, FE_ALL_EXCEPT);
+    std::feclearexcept(FE_ALL_EXCEPT);
+    bool fault = false;
+    try {
+        result = body(msg, max, code);
+        if (code == 0) FpCheck();
+    } catch (...) {
+        fault = true;
+    }
+    if (code == 0 && !std::isfinite(result)) fault = true;
+    if (fault || (code != 0 && msg[0] == 0)) {
+        // An exception, a fault or a failure without its own text: the
+        // generic message. A body that failed with its own message keeps it.
+        code = code == 0 || fault ? 1 : code;
+        SetMsg(msg, max, ShortString(origin) + "; Unknown error.");
+    }
+    if (code != 0) result = 0;
+    if (ErrCode) *ErrCode = code;
+    std::fesetexceptflag(&callerFlags, FE_ALL_EXCEPT);
+    return result;
+}
+
+}  // namespace kx

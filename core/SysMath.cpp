@@ -1,0 +1,7 @@
+#include "SysMath.h"
+
+namespace kx {
+
+void RaiseMathError() { throw EMathError(); }
+
+}  // namespace kx

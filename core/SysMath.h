@@ -1,0 +1,86 @@
+// The run-time's mathematical functions with the platform's fault rules.
+// The platform traps invalid operations, division by zero and overflow; here
+// the checked functions throw EMathError instead, and FpCheck turns a raised
+// status flag into the same exception at the points where a trap would have
+// ended the computation. Hardware traps are never enabled: these libraries
+// live inside other programs.
+#pragma once
+
+#include <cmath>
+#include <cfenv>
+#include <exception>
+
+namespace kx {
+
+struct EMathError : std::exception {
+    const char* what() const noexcept override { return "floating-point fault"; }
+};
+
+[[noreturn]] void RaiseMathError();
+
+constexpr int kTrappedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
+
+inline void FpClear() { std::feclearexcept(FE_ALL_EXCEPT); }
+// Throws EMathError (and clears the flags) when an invalid operation, a
+// division by zero or an overflow has been raised since the last clear.
+inline void FpCheck() {
+    if (std::fetestexcept(kTrappedFlags)) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        RaiseMathError();
+    }
+}
+
+// Integer power by squaring, as the run-time's IntPower: a negative exponent
+// gives the reciprocal.
+inline double IntPower(double base, int exponent) {
+    unsigned y = exponent < 0 ? 0u - static_cast<unsigned>(exponent) : static_cast<unsigned>(exponent);
+    double b = base, r = 1.0;
+    while (y > 0) {
+        while ((y & 1u) == 0) {
+            y >>= 1;
+            b *= b;
+        }
+        --y;
+        r *= b;
+    }
+    if (exponent < 0) {
+        if (r == 0) RaiseMathError();
+        r = 1.0 / r;
+    }
+    if (std::isinf(r) && std::isfinite(base)) RaiseMathError();
+    return r;
+}
+
+inline double Ln(double x) {
+    if (x <= 0) RaiseMathError();  // negative: invalid; zero: division by zero
+    return std::log(x);
+}
+
+inline double Sqrt(double x) {
+    if (x < 0) RaiseMathError();
+    return std::sqrt(x);
+}
+
+inline double Exp(double x) {
+    double r = std::exp(x);
+    if (std::isinf(r) && !std::isinf(x)) RaiseMathError();
+    return r;
+}
+
+inline double ArcCos(double x) {
+    if (x > 1 || x < -1) RaiseMathError();
+    return std::acos(x);
+}
+
+// The platform's real power: x^0 = 1; 0^y = 0 for y > 0; an integral
+// exponent goes through IntPower; otherwise exp(y ln x), so a negative base
+// with a fractional exponent (and 0 to a negative fractional one) faults.
+inline double Power(double base, double exponent) {
+    if (exponent == 0) return 1.0;
+    if (base == 0 && exponent > 0) return 0.0;
+    if (exponent == std::trunc(exponent) && std::fabs(exponent) <= 2147483647.0)
+        return IntPower(base, static_cast<int>(exponent));
+    return Exp(exponent * Ln(base));
+}
+
+}  // namespace kx
