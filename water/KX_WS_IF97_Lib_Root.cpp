@@ -1,0 +1,1 @@
+#include "water/KX_WS_IF97_Lib_Root.h"
