@@ -25,6 +25,7 @@ std::int32_t SolveCubicEquation(double a, double b, double c, double d, double& 
     X1 = X2 = X3 = 0;
     Count = 0;
     if (a == 0) return 0;
+    FpScope scope;
     try {
         const double B = b / a, C = c / a, D = d / a;
         FpCheck();

@@ -23,6 +23,7 @@ double KX_D2Solver(TD2Function F, double X1, double Y, double A, double B, doubl
                    unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) {
     ErrCode = 0;
     ClearMsg(ErrMsg);
+    FpScope scope;
     try {
         if (A > B) {
             SwapValues(A, B);

@@ -30,6 +30,25 @@ inline void FpCheck() {
     }
 }
 
+// A region that catches floating-point faults itself (the platform's
+// try/except around a step): flags pending from before the region are set
+// aside on entry and put back on exit, so a stale flag is never blamed on
+// the region and a fault the region handled does not leak out.
+class FpScope {
+public:
+    FpScope() : saved_(std::fetestexcept(kTrappedFlags)) {
+        if (saved_) std::feclearexcept(saved_);
+    }
+    ~FpScope() {
+        if (saved_) std::feraiseexcept(saved_);
+    }
+    FpScope(const FpScope&) = delete;
+    FpScope& operator=(const FpScope&) = delete;
+
+private:
+    int saved_;
+};
+
 // Integer power by squaring, as the run-time's IntPower: a negative exponent
 // gives the reciprocal.
 inline double IntPower(double base, int exponent) {
