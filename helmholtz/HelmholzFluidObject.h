@@ -1,0 +1,205 @@
+// The generic pure fluid of a reduced Helmholtz energy φ(δ, τ) = φ° + φʳ.
+// A fluid class sets its constants in its constructor and supplies the
+// ideal and residual parts with their derivatives and four saturation
+// estimates; this base gives every property, saturation and flash method.
+//
+// Units: t °C, P bar(a), D kg/m³, h kJ/kg, s and heat capacities kJ/(kg K),
+// w m/s, molar mass kg/kmol, x dimensionless.
+// δ = D / Dcr_, τ = (Tcr_ + dta) / (t + dta).
+//
+// Every public property method empties the message, sets the code to 0,
+// checks its inputs and returns 0 with a code and a message on failure; no
+// exception leaves one. The object is read-only after construction.
+#pragma once
+
+#include <cstdint>
+
+#include "core/SysString.h"
+#include "helmholtz/HelmholzTerms.h"
+
+class THelmholzFluid {
+public:
+    using TMsg = unsigned char*;
+
+    THelmholzFluid();
+    virtual ~THelmholzFluid() = default;
+    THelmholzFluid(const THelmholzFluid&) = delete;
+    THelmholzFluid& operator=(const THelmholzFluid&) = delete;
+
+    kx::ShortString Code;  // library code, origin of every message
+    double dta = 273.15;   // °C to K
+    double MM_ = 0;        // molar mass, kg/kmol
+    double R_ = 0;         // specific gas constant, kJ/(kg K)
+    double Ac_ = 0;        // acentric factor (Peng-Robinson start)
+    double Tc_ = 0;        // critical temperature, °C
+    double Tcr_ = 0;       // reducing temperature, °C
+    double Tc_Max_ = 0;    // highest temperature of the Maxwell solution, °C
+    double Pc_ = 0;        // critical pressure, bar
+    double Hc_ = 0;        // critical enthalpy, kJ/kg (phase label of the flash)
+    double Pcr_ = 0;       // below it the density solver consults saturation, bar
+    double Dcr_ = 0;       // reducing density, kg/m³
+    double Tt_ = 0;        // triple-point temperature, °C
+    double Pt_ = 0;        // triple-point pressure, bar
+    double Pmin = 0;       // pressure range of single-phase and flash methods, bar
+    double Pmax = 0;
+    double Tmax = 0;       // highest temperature, °C
+    double Dmax = 0;       // highest density, kg/m³; 0: no limit
+    double Pmax_Dmax = 0;  // above it (with Dmax > 0) the flash starts at Tmin_Dmax, bar
+    double dH = 0;         // enthalpy margin of the flash range test, kJ/kg
+    double dS = 0;         // entropy margin of the flash range test, kJ/(kg K)
+    double dH_XTH = 0;     // enthalpy tolerance of XTH, kJ/kg
+    double dS_XTS = 0;     // entropy tolerance of XTS, kJ/(kg K)
+
+    // Virtual operations, in slot order. Saturation estimates: t in °C,
+    // p in bar, densities in kg/m³.
+    virtual double Pse(double t) const = 0;
+    virtual double tse(double p) const = 0;
+    virtual double dsle(double t) const = 0;
+    virtual double dsve(double t) const = 0;
+    virtual double Phio(double Delta, double Tau) const = 0;
+    virtual double Phiot(double Delta, double Tau) const = 0;
+    virtual double Phiott(double Delta, double Tau) const = 0;
+    virtual double Phiod(double Delta, double Tau) const = 0;
+    virtual double Phiodd(double Delta, double Tau) const = 0;
+    virtual double Phiodt(double Delta, double Tau) const = 0;
+    virtual double Phir(double Delta, double Tau) const = 0;
+    virtual double Phirt(double Delta, double Tau) const = 0;
+    virtual double Phirtt(double Delta, double Tau) const = 0;
+    virtual double Phird(double Delta, double Tau) const = 0;
+    virtual double Phirdd(double Delta, double Tau) const = 0;
+    virtual double Phirdt(double Delta, double Tau) const = 0;
+    virtual double Tmin(double P) const;
+    virtual double Tmin_Dmax(double P, std::int32_t& ErrorCode) const;
+
+    // φʳ and the derivatives named by Need (kx::TPhirNeed bits) at one state,
+    // each summed exactly as its slot sums it. The base asks the slots one by
+    // one; a tabulated fluid answers in one pass.
+    virtual void PhirValues(double Delta, double Tau, unsigned Need, kx::TPhirValues& r) const;
+
+    // Properties of density and temperature; they check nothing.
+    double PDT(double D, double t) const;
+    double PTD(double t, double D) const;  // the density solver's callback
+    double dPdDT(double D, double t) const;
+    double HDT(double D, double t) const;
+    double SDT(double D, double t) const;
+    double CvDT(double D, double t) const;
+    double CpDT(double D, double t) const;
+    double WDT(double D, double t) const;
+
+    // Fixed points.
+    double MM(TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double Tc(TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double Pc(TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double Tt(TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double Pt(TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+
+    // Density from pressure and temperature.
+    double Rdelta(double ps, double tau, double delta) const;
+    double Rdeltad(double ps, double tau, double delta) const;
+    double Newton_Raphson_Density(double ps, double tau, double delta0, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                                  std::int32_t& ErrCode) const;
+    double Solve_DPT(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double ZPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double DPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double VPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double HPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double SPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double CpPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double CvPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double KPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double WPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+
+    // Saturation by the Maxwell criterion.
+    void Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                              std::int32_t& ErrCode) const;
+    void Maxwell_Criterion_Ts(double& t, double P, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                              std::int32_t& ErrCode) const;
+    double PsatT(double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double TsatP(double P, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double DTX(double T, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double VTX(double T, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double HTX(double T, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double STX(double T, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double DPX(double P, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double VPX(double P, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double HPX(double P, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double SPX(double P, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+
+    // Flash calculations.
+    double HPTFunction(double P, double T) const;
+    double SPTFunction(double P, double T) const;
+    void XTPH(double P, double H, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
+              std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    void XTPS(double P, double S, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
+              std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double TPH(double P, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double XPH(double P, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double SPH(double P, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double VPH(double P, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double DPH(double P, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double XTH(double T, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double TPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double XPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double HPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double VPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double DPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double XTS(double T, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+
+    // What the enthalpy and the entropy flash differ in.
+    struct TFlashKind;
+
+private:
+    enum class TSatResult { D, V, H, S, Sat };  // Sat: the saturation pressure or temperature
+    enum class TFlashResult { T, X, D, V, H, S };
+
+    double Tau(double t) const { return (Tcr_ + dta) / (t + dta); }
+    double PengRobinsonDensity(double P, double t) const;
+    template <class Formula>
+    double CheckedDensity(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                          std::int32_t& ErrCode, Formula f) const;
+    template <class Formula>
+    double OfPT(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode,
+                Formula f) const;
+    template <class Body>
+    double Guard(const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, Body body) const;
+    bool SaturationState(double A, double X, bool ByPressure, bool WithX, const char* Name, double& t, double& Ps,
+                         double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double SatMethod(double A, double X, bool ByPressure, const char* Name, TSatResult What, TMsg ErrMsg,
+                     std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double SatMix(double t, double X, double Dl, double Dv, TSatResult What) const;
+    double PropertyOfFlashPT(double P, double T, bool Entropy) const;
+    void Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
+               std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What, TMsg ErrMsg,
+                       std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    kx::ShortString Origin(const char* Name) const { return Code + "_" + Name; }
+    void Fail(const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+};
+
+// A fluid whose residual part is a sum of tabulated term groups. Residual
+// is a type with a static Add(const kx::TReducedState&, unsigned Need,
+// kx::TPhirValues&) that runs its group evaluators in the published order;
+// the six residual slots and the one-pass evaluation all come from it.
+template <class Residual>
+class THelmholzTableFluid : public THelmholzFluid {
+public:
+    static kx::TPhirValues Evaluate(double Delta, double Tau, unsigned Need) {
+        kx::TPhirValues r;
+        Residual::Add(kx::TReducedState(Delta, Tau), Need, r);
+        return r;
+    }
+    double Phir(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhir).phi; }
+    double Phirt(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhirT).t; }
+    double Phirtt(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhirTT).tt; }
+    double Phird(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhirD).d; }
+    double Phirdd(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhirDD).dd; }
+    double Phirdt(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhirDT).dt; }
+    void PhirValues(double Delta, double Tau, unsigned Need, kx::TPhirValues& r) const override {
+        r = Evaluate(Delta, Tau, Need);
+    }
+};
+
+// Module start and end of this unit (no process-wide objects of its own).
+void HelmholzFluidObject_Initialize();
+void HelmholzFluidObject_Finalize();
