@@ -54,6 +54,7 @@ double TVector::Norm() const {
     // largest magnitude, so that a vector of large numbers still has a norm.
     double scale = 0;
     for (std::int32_t i = 0; i < Count(); ++i) scale = std::fmax(scale, std::fabs(Items(i)->Value));
+    if (!std::isfinite(scale)) return scale;
     sum = 0;
     for (std::int32_t i = 0; i < Count(); ++i) {
         const double r = Items(i)->Value / scale;
