@@ -40,7 +40,7 @@ double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_
         fault = true;
     }
     if (code == 0 && !std::isfinite(result)) fault = true;
-    if (fault || (code != 0 && msg[0] == 0)) {
+    if (fault || (code != 0 && msg[0] == 0 && max > 0)) {
         // An exception, a fault or a failure without its own text: the
         // generic message. A body that failed with its own message keeps it.
         code = code == 0 || fault ? 1 : code;

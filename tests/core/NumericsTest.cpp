@@ -154,6 +154,9 @@ TEST(PropertyFrame, TranslatesEveryFailure) {
     EXPECT_EQ(kx::GetMsg(buf).str(), "KX_T_");
     call([](unsigned char*, int32_t, int32_t& c) { c = 1; return 0.0; }, -3);
     EXPECT_EQ(buf[0], 0);
+    // With no room for a text a failure keeps its own code.
+    call([](unsigned char*, int32_t, int32_t& c) { c = 3; return 0.0; }, 0);
+    EXPECT_EQ(code, 3);
     EXPECT_EQ(kx::PropertyFrame("KX_T_F", nullptr, 255, nullptr,
                                 [](unsigned char*, int32_t, int32_t& c) { c = 1; return 0.0; }), 0);
 }
