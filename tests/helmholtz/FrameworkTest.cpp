@@ -1,0 +1,138 @@
+// Behaviour of the framework itself: solver steps, failure paths and the
+// two mended faults of the flash, shown on R134a and on small variants of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/SysMath.h"
+#include "helmholtz/KX_R134a_FE_Lib_Root.h"
+
+namespace {
+
+struct Call {
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    std::string Msg() const { return kx::GetMsg(msg).str(); }
+};
+
+// R134a with a density limit reached above 100 bar, whose lowest temperature
+// at that limit cannot be found.
+struct TNoTminDmax : TR134a_FE {
+    TNoTminDmax() {
+        Dmax = 1500;
+        Pmax_Dmax = 100;
+    }
+    double Tmin_Dmax(double, std::int32_t& ErrorCode) const override {
+        ErrorCode = 1;
+        return 0;
+    }
+};
+
+// R134a whose equation of state cannot be evaluated between 50 and 60 °C at
+// any non-zero density: there the density solution fails.
+struct TDensityHole : TR134a_FE {
+    static bool InHole(double Tau) {
+        const double t = 374.18 / Tau - 273.15;
+        return t > 50 && t < 60;
+    }
+    void PhirValues(double Delta, double Tau, unsigned Need, kx::TPhirValues& r) const override {
+        if (Delta > 0 && InHole(Tau)) kx::RaiseMathError();
+        TR134a_FE::PhirValues(Delta, Tau, Need, r);
+    }
+};
+
+TEST(Framework, FixedPointsIgnoreTheBufferCapacity) {
+    Call c;
+    EXPECT_EQ(R134a_FE->Tc(c.msg, 0, c.code), 101.03);
+    EXPECT_EQ(c.code, 0);
+    EXPECT_EQ(R134a_FE->Pt(c.msg, 255, c.code), 0.00389564);
+    EXPECT_EQ(c.Msg(), "");
+}
+
+TEST(Framework, ZeroDensityIsTheIdealGas) {
+    const double t = 25, T = t + 273.15, tau = 374.18 / T;
+    EXPECT_EQ(R134a_FE->PDT(0, t), 0);
+    EXPECT_DOUBLE_EQ(R134a_FE->HDT(0, t), R134a_FE->R_ * T * (1 + tau * R134a_FE->Phiot(0, tau)));
+}
+
+// At a temperature below the highest Maxwell temperature the start decides
+// the phase: at the saturation pressure the liquid, just below it the vapour.
+TEST(Framework, DensityStartChoosesThePhaseAtSaturation) {
+    Call c;
+    double Ps = 0, Dl = 0, Dv = 0;
+    R134a_FE->Maxwell_Criterion_Ps(0, Ps, Dl, Dv, c.msg, 255, c.code);
+    ASSERT_EQ(c.code, 0);
+    EXPECT_NEAR(R134a_FE->DPT(Ps, 0, c.msg, 255, c.code), Dl, 1e-6 * Dl);
+    EXPECT_NEAR(R134a_FE->DPT(Ps * (1 - 1e-9), 0, c.msg, 255, c.code), Dv, 1e-6 * Dv);
+}
+
+TEST(Framework, FailedInnerStepsReportTheirTexts) {
+    Call c;
+    EXPECT_EQ(R134a_FE->Newton_Raphson_Density(1, 1, 0, c.msg, 255, c.code), 0);  // divides by δ = 0
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.Msg(), "Unknown Error");
+    EXPECT_EQ(R134a_FE->Solve_DPT(0, 20, c.msg, 255, c.code), 0);  // P = 0: nothing brackets it
+    EXPECT_EQ(c.code, 1);
+}
+
+// Above the highest Maxwell temperature the estimates are the saturation
+// state.
+TEST(Framework, NearCriticalSaturationUsesTheEstimates) {
+    Call c;
+    double Ps = 0, Dl = 0, Dv = 0;
+    R134a_FE->Maxwell_Criterion_Ps(100.5, Ps, Dl, Dv, c.msg, 255, c.code);
+    EXPECT_EQ(c.code, 0);
+    EXPECT_EQ(Ps, R134a_FE->Pse(100.5));
+    EXPECT_EQ(Dl, R134a_FE->dsle(100.5));
+    EXPECT_EQ(Dv, R134a_FE->dsve(100.5));
+}
+
+// XTH accepts an enthalpy up to dH_XTH outside the saturated values.
+TEST(Framework, VapourFractionToleranceOfXTH) {
+    Call c;
+    const double hl = R134a_FE->HTX(0, 0, c.msg, 255, c.code);
+    EXPECT_LT(R134a_FE->XTH(0, hl - 0.5e-6, c.msg, 255, c.code), 0);
+    EXPECT_EQ(c.code, 0);
+    EXPECT_EQ(R134a_FE->XTH(0, hl - 2e-6, c.msg, 255, c.code), 0);
+    EXPECT_EQ(c.code, 8);
+    const double sv = R134a_FE->STX(0, 1, c.msg, 255, c.code);
+    EXPECT_GT(R134a_FE->XTS(0, sv + 0.0009, c.msg, 255, c.code), 1);
+    EXPECT_EQ(R134a_FE->XTS(0, sv + 0.0011, c.msg, 255, c.code), 0);
+    EXPECT_EQ(c.code, 11);
+}
+
+// A lowest temperature that cannot be found stops the flash with code 1 and
+// a text, so that callers judging by the text see the failure too.
+TEST(MendedFlash, FailedTminDmaxGivesCodeAndText) {
+    TNoTminDmax f;
+    Call c;
+    EXPECT_EQ(f.TPH(200, 300, c.msg, 255, c.code), 0);
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.Msg(), "KX_R134a_FE_TPH; Unknown error.");
+    double x = -1, T = -1, Dl = -1, Dv = -1;
+    f.XTPS(200, 1.5, x, T, Dl, Dv, c.msg, 255, c.code);
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.Msg(), "KX_R134a_FE_XTPS; Unknown error.");
+}
+
+// A density that cannot be solved inside the search ends it: the flash must
+// not settle on the value at zero density and call it a result.
+TEST(MendedFlash, FailedInnerDensityEndsTheSearch) {
+    TDensityHole f;
+    Call c;
+    const double H = R134a_FE->HPT(1, 55, c.msg, 255, c.code);
+    const double S = R134a_FE->SPT(1, 55, c.msg, 255, c.code);
+    ASSERT_EQ(c.code, 0);
+    EXPECT_EQ(f.TPH(1, H, c.msg, 255, c.code), 0);
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.Msg(), "KX_R134a_FE_TPH; Unknown error.");
+    EXPECT_EQ(f.TPS(1, S, c.msg, 255, c.code), 0);
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.Msg(), "KX_R134a_FE_TPS; Unknown error.");
+    // Away from the hole the same fluid flashes normally.
+    EXPECT_NEAR(f.TPH(1, R134a_FE->HPT(1, 90, c.msg, 255, c.code), c.msg, 255, c.code), 90, 1e-6);
+    EXPECT_EQ(c.code, 0);
+}
+
+}  // namespace

@@ -1,0 +1,95 @@
+// Thermodynamic identities that every fluid of the framework must satisfy:
+// one table of fluids and states, so later fluids join by adding rows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "helmholtz/KX_R134a_FE_Lib_Root.h"
+
+namespace {
+
+struct FluidState {
+    std::string name;
+    THelmholzFluid* (*fluid)();
+    double P, T;  // bar, °C; a single-phase state inside the fluid's range
+    double Tsat;  // °C, a temperature of the saturation checks
+};
+
+std::vector<FluidState> States() {
+    auto r134a = [] { return static_cast<THelmholzFluid*>(R134a_FE); };
+    return {
+        {"R134a_liquid", r134a, 10, 20, 0},
+        {"R134a_vapour", r134a, 1, 20, -40},
+        {"R134a_supercritical", r134a, 100, 150, 60},
+        {"R134a_dense_cold", r134a, 300, -80, -90},
+        {"R134a_hot_gas", r134a, 0.01, 180, 95},
+    };
+}
+
+class Identities : public ::testing::TestWithParam<FluidState> {
+protected:
+    THelmholzFluid& F() const { return *GetParam().fluid(); }
+    unsigned char msg[256] = {};
+    std::int32_t code = 0;
+    double Ok(double v) {
+        EXPECT_EQ(code, 0) << kx::GetMsg(msg).str();
+        return v;
+    }
+};
+
+// cp = (∂h/∂T)_P, cp/T = (∂s/∂T)_P, cv = (∂u/∂T)_D with u = h − P/D,
+// (∂P/∂D)_T from the equation of state, and cp ≥ cv.
+TEST_P(Identities, CaloricAndMechanicalDerivatives) {
+    const auto& s = GetParam();
+    const double h = 1e-3;
+    const double D = Ok(F().DPT(s.P, s.T, msg, 255, code));
+    const double cp = Ok(F().CpPT(s.P, s.T, msg, 255, code));
+    const double dhdT = (Ok(F().HPT(s.P, s.T + h, msg, 255, code)) - Ok(F().HPT(s.P, s.T - h, msg, 255, code))) / (2 * h);
+    const double dsdT = (Ok(F().SPT(s.P, s.T + h, msg, 255, code)) - Ok(F().SPT(s.P, s.T - h, msg, 255, code))) / (2 * h);
+    EXPECT_NEAR(cp, dhdT, 1e-6 * cp);
+    EXPECT_NEAR(cp / (s.T + F().dta), dsdT, 1e-6 * cp / (s.T + F().dta));
+
+    auto u = [&](double t) { return F().HDT(D, t) - 100 * F().PDT(D, t) / D; };  // kJ/kg; bar·m³/kg = 100 kJ/kg
+    EXPECT_NEAR(F().CvDT(D, s.T), (u(s.T + h) - u(s.T - h)) / (2 * h), 1e-6 * F().CvDT(D, s.T));
+    EXPECT_GE(F().CpDT(D, s.T), F().CvDT(D, s.T));
+
+    const double dD = 1e-5 * D;
+    EXPECT_NEAR(F().dPdDT(D, s.T), (F().PDT(D + dD, s.T) - F().PDT(D - dD, s.T)) / (2 * dD),
+                1e-6 * std::fabs(F().dPdDT(D, s.T)));
+    EXPECT_EQ(F().PTD(s.T, D), F().PDT(D, s.T));
+    EXPECT_NEAR(F().PDT(D, s.T), s.P, 1e-9 * s.P);
+}
+
+// The flashes invert the properties of pressure and temperature.
+TEST_P(Identities, FlashRoundTrips) {
+    const auto& s = GetParam();
+    const double H = Ok(F().HPT(s.P, s.T, msg, 255, code));
+    const double S = Ok(F().SPT(s.P, s.T, msg, 255, code));
+    EXPECT_NEAR(Ok(F().TPH(s.P, H, msg, 255, code)), s.T, 1e-6);
+    EXPECT_NEAR(Ok(F().TPS(s.P, S, msg, 255, code)), s.T, 1e-6);
+    EXPECT_NEAR(Ok(F().HPS(s.P, S, msg, 255, code)), H, 1e-6 * std::fabs(H) + 1e-6);
+    EXPECT_NEAR(Ok(F().SPH(s.P, H, msg, 255, code)), S, 1e-6 * std::fabs(S) + 1e-6);
+    EXPECT_NEAR(Ok(F().DPH(s.P, H, msg, 255, code)), Ok(F().DPT(s.P, s.T, msg, 255, code)), 1e-5);
+}
+
+// Saturation: equal pressure and equal Gibbs energy in both phases.
+TEST_P(Identities, SaturationHasEqualGibbsEnergy) {
+    const auto& s = GetParam();
+    double Ps = 0, Dl = 0, Dv = 0;
+    F().Maxwell_Criterion_Ps(s.Tsat, Ps, Dl, Dv, msg, 255, code);
+    ASSERT_EQ(code, 0);
+    const double T = s.Tsat + F().dta;
+    const double gl = F().HDT(Dl, s.Tsat) - T * F().SDT(Dl, s.Tsat);
+    const double gv = F().HDT(Dv, s.Tsat) - T * F().SDT(Dv, s.Tsat);
+    EXPECT_NEAR(gl, gv, 1e-7 * std::fabs(F().HDT(Dv, s.Tsat)));
+    EXPECT_NEAR(F().PDT(Dl, s.Tsat), Ps, 1e-7 * Ps);
+    EXPECT_NEAR(F().PDT(Dv, s.Tsat), Ps, 1e-7 * Ps);
+    EXPECT_NEAR(Ok(F().TsatP(Ps, msg, 255, code)), s.Tsat, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, Identities, ::testing::ValuesIn(States()),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
