@@ -1,0 +1,300 @@
+// IAPWS-IF97 region 3: the Helmholtz free energy in density and
+// temperature near the critical point, the volume from pressure and
+// temperature by a bracketed search between the spinodals, and the saturated
+// states above 16.53 MPa by the Maxwell equal-area condition on the region 3
+// equation itself. Coefficients: IAPWS R7-97(2012), Table 30.
+#include "water/KX_WS_IF97_Internal.h"
+
+namespace kx {
+namespace {
+
+using namespace if97;
+
+// Table 30: n1 ln(delta) + sum n delta^I tau^J for i = 2..40.
+constexpr double kRegion3LogN = 0.10658070028513e1;
+constexpr TRow kRegion3Rows[] = {
+    {0, 0, -0.15732845290239e2},
+    {0, 1, 0.20944396974307e2},
+    {0, 2, -0.76867707878716e1},
+    {0, 7, 0.26185947787954e1},
+    {0, 10, -0.28080781148620e1},
+    {0, 12, 0.12053369696517e1},
+    {0, 23, -0.84566812812502e-2},
+    {1, 2, -0.12654315477714e1},
+    {1, 6, -0.11524407806681e1},
+    {1, 15, 0.88521043984318},
+    {1, 17, -0.64207765181607},
+    {2, 0, 0.38493460186671},
+    {2, 2, -0.85214708824206},
+    {2, 6, 0.48972281541877e1},
+    {2, 7, -0.30502617256965e1},
+    {2, 22, 0.39420536879154e-1},
+    {2, 26, 0.12558408424308},
+    {3, 0, -0.27999329698710},
+    {3, 2, 0.13899799569460e1},
+    {3, 4, -0.20189915023570e1},
+    {3, 16, -0.82147637173963e-2},
+    {3, 26, -0.47596035734923},
+    {4, 0, 0.43984074473500e-1},
+    {4, 2, -0.44476435428739},
+    {4, 4, 0.90572070719733},
+    {4, 26, .70522450087967},
+    {5, 1, .10770512626332},
+    {5, 3, -0.32913623258954},
+    {5, 26, -0.50871062041158},
+    {6, 0, -0.22175400873096e-1},
+    {6, 2, 0.94260751665092e-1},
+    {6, 26, 0.16436278447961},
+    {7, 2, -0.13503372241348e-1},
+    {8, 26, -0.14834345352472e-1},
+    {9, 2, 0.57922953628084e-3},
+    {9, 26, 0.32308904703711e-2},
+    {10, 0, 0.80964802996215e-4},
+    {10, 1, -0.16557679795037e-3},
+    {11, 26, -0.44923899061815e-4},
+};
+constexpr auto kRegion3 = MakeSeries(kRegion3Rows);
+
+constexpr double kRhoRed = 322.0;               // kg/m3
+constexpr double kVmin = 0.00131;               // m3/kg, lowest volume searched
+constexpr double kVmaxSuper = 0.025;            // m3/kg, highest volume, supercritical
+constexpr double kVLiquidLow = 0.0016;          // m3/kg, low end of the liquid bracket
+constexpr double kVVapourHigh = 0.015;          // m3/kg, high end of the vapour bracket
+constexpr double kVc = 0.003105590062111801;    // m3/kg, 1/322
+constexpr double kTSpinodalFit = 642.0;         // K, fits below, minimum search above
+constexpr double kMaxwellTolerance = 1e-6;
+constexpr double kTLow = 622.52685;             // K, low end of the temperature brackets
+constexpr double kTGap = 1e-8;                  // K, gap to the saturation temperature
+constexpr double kB23Factor = 1.001;
+
+// Dimensionless Helmholtz free energy and its derivatives in delta and tau.
+struct TPhi {
+    double delta = 0, tau = 0, f = 0, fd = 0, fdd = 0, ft = 0, ftt = 0, fdt = 0;
+};
+
+template <unsigned Need>
+TPhi Region3(double v, double T) {
+    TPhi F;
+    F.delta = 1.0 / (kRhoRed * v);
+    F.tau = IF97_Tc / T;
+    const TSums s = Sum<Need, kRegion3>(F.delta, F.tau);
+    if constexpr ((Need & kG) != 0) F.f = kRegion3LogN * Ln(F.delta) + s.g;
+    if constexpr ((Need & kX) != 0) F.fd = kRegion3LogN / F.delta + s.x;
+    if constexpr ((Need & kXX) != 0) F.fdd = -kRegion3LogN / (F.delta * F.delta) + s.xx;
+    F.ft = s.y;
+    F.ftt = s.yy;
+    F.fdt = s.xy;
+    return F;
+}
+
+enum class TProp { P, H, S, Cp, Cv, W };
+
+template <TProp P>
+constexpr unsigned kNeed = P == TProp::P    ? kX
+                           : P == TProp::H  ? (kX | kY)
+                           : P == TProp::S  ? (kG | kY)
+                           : P == TProp::Cv ? kYY
+                                            : (kX | kXX | kYY | kXY);
+
+// Property relations of a Helmholtz free energy f(rho,T) = R T phi(delta, tau).
+// A volume of 0 or below (a failed search passed on) gives a failed value
+// instead of the logarithm of a negative density.
+template <TProp P>
+double FromPhi(double v, double T) {
+    if (!(v > 0)) return IF97_Failed;
+    const TPhi F = Region3<kNeed<P>>(v, T);
+    const double d = F.delta, t = F.tau;
+    if constexpr (P == TProp::P) return d * F.fd * IF97_R * T / v;
+    if constexpr (P == TProp::H) return (t * F.ft + d * F.fd) * IF97_R * T;
+    if constexpr (P == TProp::S) return (t * F.ft - F.f) * IF97_R;
+    if constexpr (P == TProp::Cv) return -t * t * F.ftt * IF97_R;
+    const double a = d * F.fd - d * t * F.fdt;
+    const double b = 2.0 * d * F.fd + d * d * F.fdd;
+    if constexpr (P == TProp::Cp) return (-t * t * F.ftt + a * a / b) * IF97_R;
+    if constexpr (P == TProp::W) return Sqrt(IF97_R * T * (b - a * a / (t * t * F.ftt)));
+}
+
+double Phi(double v, double T) { return Region3<kG>(v, T).f; }
+
+// Spinodal volume fits (m3/kg) in y = 1/T, valid below 642 K.
+double SpinodalLiquidFit(double T) {
+    const double y = 1.0 / T;
+    return 5.2899867 + y * (-9846.51318 + y * (6114579.54 + y * -1266327450.0));
+}
+double SpinodalVapourFit(double T) {
+    const double y = 1.0 / T;
+    return -7.7504515 + y * (14462.0552 + y * (-9010544.67 + y * 1876021160.0));
+}
+
+// Spinodal volumes of the isotherm: the local pressure minimum on the liquid
+// side and maximum on the vapour side. 'widen' opens the minimum searches a
+// little beyond the critical volume, as the Maxwell iteration needs.
+void Spinodals(double T, double widen, double& vLiquid, double& vVapour) {
+    if (T < kTSpinodalFit) {
+        vLiquid = SpinodalLiquidFit(T);
+        vVapour = SpinodalVapourFit(T);
+    } else {
+        vLiquid = IF97_GoldenSearch(IF97_R3_PVT, kVmin, (1.0 + widen) * kVc, T, 1);
+        vVapour = IF97_GoldenSearch(IF97_R3_PVT, (1.0 - widen) * kVc, kVVapourHigh, T, -1);
+    }
+}
+
+// Volume at (p,T) on the given side of the saturation line (ignored at
+// supercritical pressure or temperature).
+double VolumeOnSide(double p, double T, bool liquid) {
+    double lo = kVmin, hi = kVmaxSuper;
+    if (p < IF97_Pc && T < IF97_Tc) {
+        double vL, vV;
+        if (liquid) {
+            lo = kVLiquidLow;
+            hi = T < kTSpinodalFit ? SpinodalLiquidFit(T) : (Spinodals(T, 0.0, vL, vV), vL);
+        } else {
+            lo = T < kTSpinodalFit ? SpinodalVapourFit(T) : (Spinodals(T, 0.0, vL, vV), vV);
+            hi = kVVapourHigh;
+        }
+    }
+    return IF97_FindRoot(IF97_R3_PVT, lo, hi, p, T, 1);
+}
+
+// Saturated volumes at T by the Maxwell equal-area condition; false when the
+// iteration fails (a failed volume search or no convergence in the passes).
+// Within about 1e-4 K of the critical temperature the region 3 isotherm has
+// no loop left (the pressure falls monotonically with volume): there both
+// saturated states are the one volume at the saturation pressure.
+bool SaturatedVolumes(double T, double& vLiquid, double& vVapour) {
+    double p = IF97_PsatT(T);
+    if (!(p > 0)) return false;
+    double sL, sV;
+    Spinodals(T, 0.01, sL, sV);
+    if (!(sL < sV) || !(IF97_R3_PVT(sL, T) < IF97_R3_PVT(sV, T))) {
+        vLiquid = vVapour = IF97_FindRoot(IF97_R3_PVT, kVmin, kVmaxSuper, p, T, 1);
+        return !SearchFailed(vLiquid);
+    }
+    double previous = 0;
+    for (int pass = 0; std::fabs(p - previous) / p > kMaxwellTolerance; ++pass) {
+        if (pass == IF97_MaxwellMaxPasses) return false;
+        vLiquid = IF97_FindRoot(IF97_R3_PVT, kVLiquidLow, sL, p, T, 1);
+        vVapour = IF97_FindRoot(IF97_R3_PVT, sV, kVVapourHigh, p, T, 1);
+        if (SearchFailed(vLiquid) || SearchFailed(vVapour) || !(vVapour > vLiquid)) return false;
+        previous = p;
+        p = IF97_R * T * (Phi(vLiquid, T) - Phi(vVapour, T)) / (vVapour - vLiquid);
+        if (!(p > 0)) return false;
+    }
+    return true;
+}
+
+// Saturated-state property at T: f(v', T) and f(v'', T) mixed by x.
+template <TProp P>
+double SaturatedAtT(double T, double x) {
+    double vL, vV;
+    if (!SaturatedVolumes(T, vL, vV)) return IF97_Failed;
+    return Mix(FromPhi<P>(vL, T), FromPhi<P>(vV, T), x);
+}
+
+// Volume at (p,T); exactly on the saturation line the given side.
+double VolumeOn(double p, double T, bool vapourOnLine) {
+    if (T <= IF97_Tc && p == IF97_PsatT(T)) return VolumeOnSide(p, T, !vapourOnLine);
+    return IF97_R3_VPT(p, T);
+}
+
+// A property at (p,T); on the saturation line the given side.
+template <TProp P>
+double AtPT(double p, double T, bool vapourOnLine) {
+    return FromPhi<P>(VolumeOn(p, T, vapourOnLine), T);
+}
+
+template <TProp P>
+double PropertyPT(double p, double T) { return AtPT<P>(p, T, false); }
+
+// Temperature from p and h (or s): compressed liquid, saturated, or vapour.
+template <TProp P>
+double TemperatureFrom(double p, double y) {
+    const TIF97Function f = P == TProp::H ? IF97_R3_HPT : IF97_R3_SPT;
+    const double tHigh = kB23Factor * IF97_B23_TP(p);
+    if (p > IF97_Pc) return IF97_FindRoot(f, kTLow, tHigh, y, p, 2);
+    const double Ts = IF97_TsatP(p);
+    double vL, vV;
+    if (!SaturatedVolumes(Ts, vL, vV)) return IF97_RootNoConvergence;
+    if (y < FromPhi<P>(vL, Ts)) return IF97_FindRoot(f, kTLow, Ts - kTGap, y, p, 2);
+    if (y <= FromPhi<P>(vV, Ts)) return Ts;
+    return IF97_FindRoot(f, Ts + kTGap, tHigh, y, p, 2);
+}
+
+// Vapour fraction from the saturated states at T, clamped to 0..1.
+template <TProp P>
+double FractionAtT(double T, double y) {
+    double vL, vV;
+    if (!SaturatedVolumes(T, vL, vV)) return IF97_Failed;
+    const double yL = FromPhi<P>(vL, T), yV = FromPhi<P>(vV, T);
+    return ClampFraction((y - yL) / (yV - yL));
+}
+
+// Vapour fraction from p and h (or s).
+template <TProp P>
+double FractionFrom(double p, double y) {
+    const double T = TemperatureFrom<P>(p, y);
+    if (SearchFailed(T)) return IF97_Failed;
+    if (T > IF97_Tc) return 1.0;
+    if (p > IF97_Pc) return 0.0;
+    return FractionAtT<P>(IF97_TsatP(p), y);
+}
+
+}  // namespace
+
+double IF97_R3_PVT(double v, double T) { return FromPhi<TProp::P>(v, T); }
+double IF97_R3_HVT(double v, double T) { return FromPhi<TProp::H>(v, T); }
+double IF97_R3_SVT(double v, double T) { return FromPhi<TProp::S>(v, T); }
+double IF97_R3_CpVT(double v, double T) { return FromPhi<TProp::Cp>(v, T); }
+double IF97_R3_CvVT(double v, double T) { return FromPhi<TProp::Cv>(v, T); }
+double IF97_R3_WVT(double v, double T) { return FromPhi<TProp::W>(v, T); }
+
+double IF97_R3_VPT(double p, double T) {
+    double ps = 0;
+    if (T <= IF97_Tc) {
+        ps = IF97_PsatT(T);
+        if (p == ps) return IF97_RootNoSignChange;  // no single volume on the line
+    }
+    return VolumeOnSide(p, T, p > ps);
+}
+
+double IF97_R3_HPT(double p, double T) { return PropertyPT<TProp::H>(p, T); }
+double IF97_R3_SPT(double p, double T) { return PropertyPT<TProp::S>(p, T); }
+double IF97_R3_CpPT(double p, double T) { return PropertyPT<TProp::Cp>(p, T); }
+double IF97_R3_CvPT(double p, double T) { return PropertyPT<TProp::Cv>(p, T); }
+double IF97_R3_WPT(double p, double T) { return PropertyPT<TProp::W>(p, T); }
+
+double if97::R3_HPT_OnLine(double p, double T, bool vapour) { return AtPT<TProp::H>(p, T, vapour); }
+
+double if97::R3_VolumePT(double p, double T) {
+    const double v = VolumeOn(p, T, false);
+    return SearchFailed(v) ? IF97_Failed : v;
+}
+
+double IF97_R3_VTX(double T, double x) {
+    double vL, vV;
+    if (!SaturatedVolumes(T, vL, vV)) return IF97_Failed;
+    return Mix(vL, vV, x);
+}
+double IF97_R3_VPX(double p, double x) { return IF97_R3_VTX(IF97_TsatP(p), x); }
+double IF97_R3_HTX(double T, double x) { return SaturatedAtT<TProp::H>(T, x); }
+double IF97_R3_STX(double T, double x) { return SaturatedAtT<TProp::S>(T, x); }
+double IF97_R3_HPX(double p, double x) { return SaturatedAtT<TProp::H>(IF97_TsatP(p), x); }
+double IF97_R3_SPX(double p, double x) { return SaturatedAtT<TProp::S>(IF97_TsatP(p), x); }
+
+double IF97_R3_TPH(double p, double h) { return TemperatureFrom<TProp::H>(p, h); }
+double IF97_R3_TPS(double p, double s) { return TemperatureFrom<TProp::S>(p, s); }
+double IF97_R3_XPH(double p, double h) { return FractionFrom<TProp::H>(p, h); }
+double IF97_R3_XPS(double p, double s) { return FractionFrom<TProp::S>(p, s); }
+
+double IF97_R3_XTH(double T, double h) {
+    if (T > IF97_Tc) return 1.0;
+    if (h < IF97_HPT(IF97_Pc, T, -1)) return 0.0;
+    return FractionAtT<TProp::H>(T, h);
+}
+double IF97_R3_XTS(double T, double s) {
+    if (T > IF97_Tc) return 1.0;
+    if (s < IF97_SPT(IF97_Pc, T)) return 0.0;
+    return FractionAtT<TProp::S>(T, s);
+}
+
+}  // namespace kx
