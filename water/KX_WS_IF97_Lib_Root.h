@@ -16,15 +16,29 @@
 //  - saturated states outside the saturation line's range: 0;
 //  - IF97_TXPH / IF97_TXPS / IF97_TPS outside every region: 173.15 K
 //    (IF97_TXPH reports the vapour fraction -1, IF97_TXPS 0);
-//  - IF97_TPH outside its range or without convergence: 0 K.
+//  - IF97_TPH for p <= 0, p > 1e8 Pa, h below the value at 273.15 K or above
+//    the value at the highest temperature of the pressure (2273.15 K below
+//    1e7 Pa, else 1073.15 K), or without convergence: 0 K.
+// The operations by (p,h) and (p,s) select the region from boundary fits;
+// a state inside the exact range (273.15 K to the highest temperature) that
+// a fit places outside takes the region of its exact boundary, so 173.15 K
+// and the fixed fractions come only from states outside that range.
 // Root searches answer -1 when the bracket holds no sign change and -2 when
 // they do not converge (IF97_RootNoSignChange, IF97_RootNoConvergence);
 // temperature and volume operations built on them pass these on as they are.
-// A failed region 3 saturated state (the Maxwell equal-area iteration not
-// converging within IF97_MaxwellMaxPasses passes, or a failed volume search
-// inside it) gives a quiet NaN (IF97_Failed); every operation that needs the
-// saturated state then answers NaN as well (IF97_IsFailed tests for it), and
-// a temperature operation answers IF97_RootNoConvergence instead.
+// Region 3: IF97_R3_VPT answers -1 exactly on the saturation line; the
+// (p,T) properties there (IF97_R3_HPT ..., IF97_VPT ...) take the liquid,
+// IF97_HPT with phase hint 1 the vapour. A failed region 3 computation (a
+// volume search without a root, the Maxwell equal-area iteration not
+// converging within IF97_MaxwellMaxPasses passes) gives a quiet NaN
+// (IF97_Failed, tested by IF97_IsFailed) in every value built on it; a
+// temperature operation answers IF97_RootNoConvergence instead, and the
+// phase-hinted enthalpies IF97_HPT_Liquid / IF97_HPT_Vapour answer 0. The
+// (p,h)/(p,s) properties IF97_SPH, IF97_VPH, IF97_HPS, IF97_VPS answer NaN
+// when their temperature search fails.
+// Within about 1e-4 K of the critical temperature the region 3 isotherm has
+// no loop: both saturated states are then the one volume at the saturation
+// pressure.
 // No function allocates, locks or keeps state; all are re-entrant.
 #pragma once
 
@@ -85,6 +99,12 @@ double IF97_GoldenSearch(TIF97Function f, double x1, double x2, double fixed, st
 std::int32_t IF97_RegionPT(double p, double T);
 std::int32_t IF97_RegionPH(double p, double h);
 std::int32_t IF97_RegionPS(double p, double s);
+// The region the operations by (p,h) and (p,s) use: that of the fits above,
+// except that a state inside the exact range (between the values at
+// 273.15 K and at the highest temperature of the pressure) gets a region
+// even where a fit places it outside. -10 therefore means out of range.
+std::int32_t IF97_RegionPH_Admitted(double p, double h);
+std::int32_t IF97_RegionPS_Admitted(double p, double s);
 double IF97_PsatT(double T);  // 0 above Tc
 double IF97_TsatP(double p);  // 0 above pc
 double IF97_B23_PT(double T);

@@ -213,6 +213,9 @@ double IF97_XTS(double T, double s) {
     return FractionByRegion(IF97_RegionPS(IF97_PsatT(T), s), IF97_R3_XTS, IF97_R4_XTS, T, s);
 }
 
+std::int32_t IF97_RegionPH_Admitted(double p, double h) { return RegionPY(false, p, h); }
+std::int32_t IF97_RegionPS_Admitted(double p, double s) { return RegionPY(true, p, s); }
+
 double IF97_TXPH(double p, double h, double& x) { return TXFrom(kFromPH, p, h, x); }
 double IF97_TXPS(double p, double s, double& x) { return TXFrom(kFromPS, p, s, x); }
 

@@ -3,6 +3,7 @@
 // fixed results outside the range.
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <string>
 
@@ -11,6 +12,10 @@
 using namespace kx;
 
 namespace {
+
+// A raised invalid, division-by-zero or overflow flag would make the
+// exported function around an operation report a fault.
+bool FaultFlagged() { return std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0; }
 
 TEST(IF97ByRegion, SaturationLineBelowRegion3) {
     const double T = 400, ps = IF97_PsatT(T);
@@ -40,7 +45,13 @@ TEST(IF97ByRegion, PhaseHints) {
     EXPECT_EQ(IF97_HPT(1e5, 350, 7), IF97_HPT(1e5, 350, -1));       // unknown hint: by region
     EXPECT_EQ(IF97_HPT(1e5, 350, 1), IF97_R2_HPT(1e5, 350));         // metastable vapour
     EXPECT_EQ(IF97_HPT(1e6, 1500, 1), IF97_R5_HPT(1e6, 1500));
-    EXPECT_EQ(IF97_HPT(1e6, 640, 0), 0);  // no liquid volume at 1 MPa, 640 K: the side answers 0
+    // No region 3 volume on the vapour side at 1 MPa, 640 K: a failed value,
+    // and the liquid-side enthalpy answers 0 without a raised fault.
+    EXPECT_EQ(IF97_R3_VPT(1e6, 640), IF97_RootNoSignChange);
+    EXPECT_TRUE(IF97_IsFailed(IF97_R3_HPT(1e6, 640)));
+    std::feclearexcept(FE_ALL_EXCEPT);
+    EXPECT_EQ(IF97_HPT(1e6, 640, 0), 0);
+    EXPECT_FALSE(FaultFlagged());
 }
 
 // Saturated states from pressure or temperature and vapour fraction.
@@ -100,12 +111,14 @@ struct TRoundTrip {
 class IF97Temperature : public testing::TestWithParam<TRoundTrip> {};
 TEST_P(IF97Temperature, RoundTrips) {
     const TRoundTrip& c = GetParam();
+    std::feclearexcept(FE_ALL_EXCEPT);
     const double h = IF97_HPT(c.p, c.T, -1);
     EXPECT_NEAR(IF97_TPH(c.p, h), c.T, c.tolTPH);
     EXPECT_NEAR(IF97_TPS(c.p, IF97_SPT(c.p, c.T)), c.T, c.tolTPS);
     double x = -5;
     EXPECT_NEAR(IF97_TXPH(c.p, h, x), c.T, c.tolTXPH);
     EXPECT_TRUE(x == 0 || x == 1) << x;
+    EXPECT_FALSE(FaultFlagged());
 }
 INSTANTIATE_TEST_SUITE_P(AllRegions, IF97Temperature, testing::Values(
     TRoundTrip{"R1_cold", 1e6, 300, 1e-6, 0.03, 1e-5},
@@ -180,6 +193,8 @@ TEST(IF97Temperature, OutsideEveryRegion) {
     EXPECT_EQ(x, 0);
     EXPECT_EQ(IF97_TPS(1e5, 12000), 173.15);
     EXPECT_EQ(IF97_TPS(0, 5000), 173.15);
+    EXPECT_EQ(IF97_RegionPH_Admitted(1e5, 9e6), IF97_RegionNone);
+    EXPECT_EQ(IF97_RegionPS_Admitted(1e5, -1000), IF97_RegionNone);
     // The fixed fraction -1 is clamped to the saturated liquid at p; the
     // fraction 0 of (p,s) gives the (p,T) value at 173.15 K, which is 0.
     EXPECT_EQ(IF97_SPH(1e5, 9e6), IF97_SPX(1e5, 0));
@@ -196,6 +211,8 @@ TEST(IF97Temperature, EveryAdmittedEdgeStateHasARegion) {
             EXPECT_NEAR(IF97_TPS(p, IF97_SPT(p, T)), T, 0.05) << p << " " << T;
             double x;
             EXPECT_NEAR(IF97_TXPH(p, IF97_HPT(p, T, -1), x), T, 0.05) << p << " " << T;
+            EXPECT_NE(IF97_RegionPH_Admitted(p, IF97_HPT(p, T, -1)), IF97_RegionNone);
+            EXPECT_NE(IF97_RegionPS_Admitted(p, IF97_SPT(p, T)), IF97_RegionNone);
         }
     }
 }
