@@ -1,0 +1,45 @@
+// Calls per second of the main water and steam exports of
+// libKX_WS_IF97_400.so, through the export header as every caller uses them.
+// Inputs: p in bar(a), t in °C, h in kJ/kg, s in kJ/(kg K).
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+#include "platform/outside/KX_WS_IF97_400/KX_WS_IF97_400.h"
+
+namespace {
+
+using F1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
+using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
+
+void Call1(benchmark::State& state, F1 f, double a) {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(f(a, msg, 255, &code));
+    if (code != 0) state.SkipWithError("the call failed");
+}
+
+void Call2(benchmark::State& state, F2 f, double a, double b) {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, msg, 255, &code));
+    if (code != 0) state.SkipWithError("the call failed");
+}
+
+BENCHMARK_CAPTURE(Call2, HPT_region1, KX_WS_IF97_HPT_, 30.0, 26.85);
+BENCHMARK_CAPTURE(Call2, HPT_region2, KX_WS_IF97_HPT_, 1.0, 300.0);
+BENCHMARK_CAPTURE(Call2, HPT_region3, KX_WS_IF97_HPT_, 255.837018, 376.85);
+BENCHMARK_CAPTURE(Call2, HPT_region5, KX_WS_IF97_HPT_, 5.0, 1226.85);
+BENCHMARK_CAPTURE(Call2, TPH_liquid, KX_WS_IF97_TPH_, 30.0, 115.331273);
+BENCHMARK_CAPTURE(Call2, TPH_vapour, KX_WS_IF97_TPH_, 10.0, 3000.0);
+BENCHMARK_CAPTURE(Call2, TPH_two_phase, KX_WS_IF97_TPH_, 10.0, 1500.0);
+BENCHMARK_CAPTURE(Call2, TPS_liquid, KX_WS_IF97_TPS_, 30.0, 0.392294792);
+BENCHMARK_CAPTURE(Call2, TPS_vapour, KX_WS_IF97_TPS_, 10.0, 7.0);
+BENCHMARK_CAPTURE(Call2, TPS_two_phase, KX_WS_IF97_TPS_, 10.0, 4.0);
+BENCHMARK_CAPTURE(Call1, PsatT, KX_WS_IF97_PsatT_, 100.0);
+BENCHMARK_CAPTURE(Call2, DVPT_liquid, KX_WS_IF97_DVPT_, 1.0, 26.85);
+BENCHMARK_CAPTURE(Call2, TCPT_liquid, KX_WS_IF97_TCPT_, 1.0, 26.85);
+BENCHMARK_CAPTURE(Call2, TCPT_vapour, KX_WS_IF97_TCPT_, 10.0, 226.85);
+BENCHMARK_CAPTURE(Call2, TCPT_region3, KX_WS_IF97_TCPT_, 225.0, 374.85);
+
+}  // namespace
