@@ -34,16 +34,14 @@ double K(double t) { return t + IF97_CelsiusOffset; }
 double J(double e) { return e * 1000.0; }
 
 // SI results that must be real states.
-double Volume(double v) {
-    if (!(v > 0)) NoResult();
-    return v;
-}
 double Celsius(double T) {
     // Every admitted state lies at or above 273.15 K; the fixed values
     // (0 K, 173.15 K, -1, -2) lie far below.
     if (!(T > IF97_Tmin - 1.0)) NoResult();
     return T - IF97_CelsiusOffset;
 }
+// A volume or a transport property: 0, a root search's -1 or -2, or NaN is
+// no state.
 double Positive(double q) {
     if (!(q > 0)) NoResult();
     return q;
@@ -243,28 +241,28 @@ KX_WS_IF97_DEFINE0(Tt, IF97_Tt - IF97_CelsiusOffset)
 KX_WS_IF97_DEFINE0(Pt, IF97_Pt / IF97_PaPerBar)
 KX_WS_IF97_DEFINE1(PsatT, t, ChecksT, IF97_PsatT(K(t)) / IF97_PaPerBar)
 KX_WS_IF97_DEFINE1(TsatP, p, ChecksP, IF97_TsatP(Pa(p)) - IF97_CelsiusOffset)
-KX_WS_IF97_DEFINE2(DTX, t, x, ChecksTX, 1.0 / Volume(IF97_VTX(K(t), x)))
-KX_WS_IF97_DEFINE2(VTX, t, x, ChecksTX, Volume(IF97_VTX(K(t), x)))
+KX_WS_IF97_DEFINE2(DTX, t, x, ChecksTX, 1.0 / Positive(IF97_VTX(K(t), x)))
+KX_WS_IF97_DEFINE2(VTX, t, x, ChecksTX, Positive(IF97_VTX(K(t), x)))
 KX_WS_IF97_DEFINE2(HTX, t, x, ChecksTX, Property(IF97_HTX(K(t), x)) / 1000.0)
 KX_WS_IF97_DEFINE2(STX, t, x, ChecksTX, Property(IF97_STX(K(t), x)) / 1000.0)
-KX_WS_IF97_DEFINE2(DPX, p, x, ChecksPX, 1.0 / Volume(IF97_VPX(Pa(p), x)))
-KX_WS_IF97_DEFINE2(VPX, p, x, ChecksPX, Volume(IF97_VPX(Pa(p), x)))
+KX_WS_IF97_DEFINE2(DPX, p, x, ChecksPX, 1.0 / Positive(IF97_VPX(Pa(p), x)))
+KX_WS_IF97_DEFINE2(VPX, p, x, ChecksPX, Positive(IF97_VPX(Pa(p), x)))
 KX_WS_IF97_DEFINE2(HPX, p, x, ChecksPX, Property(IF97_HPX(Pa(p), x)) / 1000.0)
 KX_WS_IF97_DEFINE2(SPX, p, x, ChecksPX, Property(IF97_SPX(Pa(p), x)) / 1000.0)
-KX_WS_IF97_DEFINE2(DPT, p, t, ChecksPT, 1.0 / Volume(PT(IF97_VPT, p, t)))
-KX_WS_IF97_DEFINE2(VPT, p, t, ChecksPT, Volume(PT(IF97_VPT, p, t)))
+KX_WS_IF97_DEFINE2(DPT, p, t, ChecksPT, 1.0 / Positive(PT(IF97_VPT, p, t)))
+KX_WS_IF97_DEFINE2(VPT, p, t, ChecksPT, Positive(PT(IF97_VPT, p, t)))
 KX_WS_IF97_DEFINE2(HPT, p, t, ChecksPT, Property(PT(HPTByRegion, p, t)) / 1000.0)
 KX_WS_IF97_DEFINE2(SPT, p, t, ChecksPT, Property(PT(IF97_SPT, p, t)) / 1000.0)
 KX_WS_IF97_DEFINE2(TPH, p, h, ChecksPH, Celsius(IF97_TPH(Pa(p), J(h))))
 KX_WS_IF97_DEFINE2(XPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Defined(IF97_XPH(Pa(p), J(h)))))
 KX_WS_IF97_DEFINE2(SPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Property(IF97_SPH(Pa(p), J(h))) / 1000.0))
-KX_WS_IF97_DEFINE2(VPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Volume(IF97_VPH(Pa(p), J(h)))))
-KX_WS_IF97_DEFINE2(DPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), 1.0 / Volume(IF97_VPH(Pa(p), J(h)))))
+KX_WS_IF97_DEFINE2(VPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Positive(IF97_VPH(Pa(p), J(h)))))
+KX_WS_IF97_DEFINE2(DPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), 1.0 / Positive(IF97_VPH(Pa(p), J(h)))))
 KX_WS_IF97_DEFINE2(TPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Celsius(IF97_TPS(Pa(p), J(s)))))
 KX_WS_IF97_DEFINE2(XPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Defined(IF97_XPS(Pa(p), J(s)))))
 KX_WS_IF97_DEFINE2(HPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Property(IF97_HPS(Pa(p), J(s))) / 1000.0))
-KX_WS_IF97_DEFINE2(VPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Volume(IF97_VPS(Pa(p), J(s)))))
-KX_WS_IF97_DEFINE2(DPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), 1.0 / Volume(IF97_VPS(Pa(p), J(s)))))
+KX_WS_IF97_DEFINE2(VPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Positive(IF97_VPS(Pa(p), J(s)))))
+KX_WS_IF97_DEFINE2(DPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), 1.0 / Positive(IF97_VPS(Pa(p), J(s)))))
 KX_WS_IF97_DEFINE2(XTH, t, h, ChecksTH, Defined(IF97_XTH(K(t), J(h))))
 KX_WS_IF97_DEFINE2(XTS, t, s, ChecksTS, Defined(IF97_XTS(K(t), J(s))))
 KX_WS_IF97_DEFINE2(CpPT, p, t, ChecksPT, Property(PT(IF97_CpPT, p, t)) / 1000.0)
@@ -274,6 +272,6 @@ KX_WS_IF97_DEFINE2(WPT, p, t, ChecksPT, Property(PT(IF97_WPT, p, t)))
 KX_WS_IF97_DEFINE1(STT, t, ChecksT, SurfaceTension(t))
 KX_WS_IF97_DEFINE2(TCPT, p, t, ChecksPT800, Positive(PT(IF97_TCPT, p, t)))
 KX_WS_IF97_DEFINE2(DVPT, p, t, ChecksPT800, Viscosity(p, t))
-KX_WS_IF97_DEFINE2(KVPT, p, t, ChecksPT800, Viscosity(p, t) * Volume(PT(IF97_VPT, p, t)))
+KX_WS_IF97_DEFINE2(KVPT, p, t, ChecksPT800, Viscosity(p, t) * Positive(PT(IF97_VPT, p, t)))
 KX_WS_IF97_DEFINE2(PrPT, p, t, ChecksPT800,
                    Viscosity(p, t) * Property(PT(IF97_CpPT, p, t)) / Positive(PT(IF97_TCPT, p, t)))
