@@ -5,8 +5,8 @@
 //
 // Powers follow the platform's real power (kx::Power): an integral exponent
 // is taken by repeated multiplication, any other as exp(y ln x), x^0 = 1 and
-// 0^y = 0 for y > 0. The logarithms are formed once per state, so the bits
-// equal those of kx::Power term by term.
+// 0^y = 0 for y > 0. Each distinct power is formed once per state, by the
+// same operations, so the bits equal those of kx::Power term by term.
 #pragma once
 
 #include <cmath>
@@ -33,41 +33,117 @@ struct TPhirValues {
     double phi = 0, t = 0, tt = 0, d = 0, dd = 0, dt = 0;
 };
 
-// The platform's real power with ln x supplied (NaN when x ≤ 0).
-inline double PowerLn(double x, double lnx, double y) {
-    if (y == 0) return 1.0;
-    if (x == 0 && y > 0) return 0.0;
-    if (y == std::trunc(y) && std::fabs(y) <= 2147483647.0) return IntPower(x, static_cast<int>(y));
-    if (!(x > 0)) return Exp(y * Ln(x));  // raises as the platform does
-    return Exp(y * lnx);
-}
+// An exponent of a table row, classified once when the table is built:
+// integral exponents are applied by repeated multiplication.
+struct TExponent {
+    double v;
+    bool integral;
+    std::int32_t k;
+    constexpr TExponent(double y)
+        : v(y),
+          integral(y >= -2147483647.0 && y <= 2147483647.0 && y == static_cast<double>(static_cast<std::int32_t>(y))),
+          k(integral ? static_cast<std::int32_t>(y) : 0) {}
+};
 
-// The reduced state with the logarithms every real power shares.
+// Powers of one base as the platform forms them, sharing the work of one
+// state: an integral power multiplies the repeated squares x, x², x⁴ … of
+// its set bits in the order kx::IntPower does (so the bits are the same),
+// the squares and the powers 0..63 are formed once; a fractional power is
+// exp(y ln x) with ln x formed once, the last one remembered.
+class TPowers {
+public:
+    explicit TPowers(double x) : x_(x) { sq_[0] = x; }
+
+    double operator()(const TExponent& e) const {
+        if (e.integral && static_cast<std::uint32_t>(e.k) < 64u && ((known_ >> e.k) & 1u)) return pow_[e.k];
+        return First(e);
+    }
+    double operator()(double y) const { return (*this)(TExponent(y)); }
+
+    double Int(std::int32_t k) const {
+        std::uint32_t y = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
+        double r = 1.0;
+        for (int i = 0; y != 0; ++i, y >>= 1)
+            if (y & 1u) r *= Square(i);
+        if (k < 0) {
+            if (r == 0) RaiseMathError();
+            r = 1.0 / r;
+        }
+        if (std::isinf(r) && std::isfinite(x_)) RaiseMathError();
+        return r;
+    }
+
+    double Frac(double y) const {
+        if (x_ == 0 && y > 0) return 0.0;
+        if (haveLast_ && y == lastY_) return lastValue_;
+        if (!(x_ > 0)) return Exp(y * Ln(x_));  // raises as the platform does
+        if (!haveLn_) {
+            ln_ = std::log(x_);
+            haveLn_ = true;
+        }
+        lastValue_ = Exp(y * ln_);
+        lastY_ = y;
+        haveLast_ = true;
+        return lastValue_;
+    }
+
+private:
+    // A power not yet formed at this state.
+    [[gnu::noinline]] double First(const TExponent& e) const {
+        if (!e.integral) return Frac(e.v);
+        if (e.k < 0 || e.k >= 64) return Int(e.k);
+        pow_[e.k] = Int(e.k);
+        known_ |= std::uint64_t{1} << e.k;
+        return pow_[e.k];
+    }
+
+    double Square(int i) const {
+        while (levels_ <= i) {
+            sq_[levels_] = sq_[levels_ - 1] * sq_[levels_ - 1];
+            ++levels_;
+        }
+        return sq_[i];
+    }
+
+    double x_;
+    mutable double sq_[32];
+    mutable double pow_[64];  // x^k for the k of known_
+    mutable std::uint64_t known_ = 0;
+    mutable int levels_ = 1;
+    mutable double ln_ = 0, lastY_ = 0, lastValue_ = 0;
+    mutable bool haveLn_ = false, haveLast_ = false;
+};
+
+// The reduced state with the powers every term shares.
 struct TReducedState {
-    double delta, tau, lnDelta, lnTau;
-    TReducedState(double Delta, double Tau)
-        : delta(Delta),
-          tau(Tau),
-          lnDelta(Delta > 0 ? std::log(Delta) : NAN),
-          lnTau(Tau > 0 ? std::log(Tau) : NAN) {}
-    double DeltaPow(double y) const { return PowerLn(delta, lnDelta, y); }
-    double TauPow(double y) const { return PowerLn(tau, lnTau, y); }
+    double delta, tau;
+    TPowers DeltaPow, TauPow;
+    TReducedState(double Delta, double Tau) : delta(Delta), tau(Tau), DeltaPow(Delta), TauPow(Tau) {}
 };
 
 // n τ^t δ^d
 struct TPolyTerm {
-    double n, t, d;
+    double n;
+    TExponent t, d, d1, d2;  // d1 = d − 1, d2 = d − 2
+    constexpr TPolyTerm(double n_, double t_, double d_) : n(n_), t(t_), d(d_), d1(d_ - 1), d2(d_ - 2) {}
 };
 
 // n τ^t δ^d exp(−δ^l)
 struct TExpTerm {
-    double n, t, d;
+    double n;
+    TExponent t, d, d1, d2;
     std::int32_t l;
+    constexpr TExpTerm(double n_, double t_, double d_, std::int32_t l_)
+        : n(n_), t(t_), d(d_), d1(d_ - 1), d2(d_ - 2), l(l_) {}
 };
 
 // n τ^t δ^d exp(−alpha (δ − epsilon)² − beta (τ − gamma)²)
 struct TGaussTerm {
-    double n, t, d, alpha, epsilon, beta, gamma;
+    double n;
+    TExponent t, d, d1, d2;
+    double alpha, epsilon, beta, gamma;
+    constexpr TGaussTerm(double n_, double t_, double d_, double alpha_, double epsilon_, double beta_, double gamma_)
+        : n(n_), t(t_), d(d_), d1(d_ - 1), d2(d_ - 2), alpha(alpha_), epsilon(epsilon_), beta(beta_), gamma(gamma_) {}
 };
 
 namespace detail {
@@ -88,15 +164,16 @@ inline void AddTau(unsigned need, double base, double ft, double ftt, TPhirValue
 inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm> rows, unsigned need,
                                TPhirValues& r) {
     for (const TPolyTerm& k : rows) {
+        const double t = k.t.v, d = k.d.v;
         const double nt = k.n * s.TauPow(k.t);
-        const double ft = k.t / s.tau;
-        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * s.DeltaPow(k.d), ft, -k.t / (s.tau * s.tau), r);
-        if ((need & (kPhirD | kPhirDT)) && k.d != 0) {
-            const double dterm = nt * k.d * s.DeltaPow(k.d - 1);
+        const double ft = t / s.tau;
+        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * s.DeltaPow(k.d), ft, -t / (s.tau * s.tau), r);
+        if ((need & (kPhirD | kPhirDT)) && d != 0) {
+            const double dterm = nt * d * s.DeltaPow(k.d1);
             if (need & kPhirD) r.d += dterm;
             if (need & kPhirDT) r.dt += dterm * ft;
         }
-        if ((need & kPhirDD) && k.d * (k.d - 1) != 0) r.dd += nt * k.d * (k.d - 1) * s.DeltaPow(k.d - 2);
+        if ((need & kPhirDD) && d * (d - 1) != 0) r.dd += nt * d * (d - 1) * s.DeltaPow(k.d2);
     }
 }
 
@@ -104,34 +181,28 @@ inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm
 // per distinct l.
 inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm> rows, unsigned need,
                                 TPhirValues& r) {
-    constexpr int kCached = 12;
-    double pl[kCached], el[kCached];
-    bool have[kCached] = {};
+    // Rows of one l usually stand together: exp(−δ^l) is kept for the last l.
+    bool first = true;
+    std::int32_t lastL = 0;
+    double dl = 0, e = 0;
     for (const TExpTerm& k : rows) {
-        double dl, e;
-        if (k.l > 0 && k.l < kCached) {
-            if (!have[k.l]) {
-                pl[k.l] = IntPower(s.delta, k.l);
-                el[k.l] = Exp(-pl[k.l]);
-                have[k.l] = true;
-            }
-            dl = pl[k.l];
-            e = el[k.l];
-        } else {
-            dl = IntPower(s.delta, k.l);
+        if (first || k.l != lastL) {
+            dl = s.DeltaPow.Int(k.l);
             e = Exp(-dl);
+            lastL = k.l;
+            first = false;
         }
+        const double t = k.t.v, d = k.d.v;
         const double nte = k.n * s.TauPow(k.t) * e;
-        const double ft = k.t / s.tau;
+        const double ft = t / s.tau;
         const double ldl = k.l * dl;
-        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nte * s.DeltaPow(k.d), ft, -k.t / (s.tau * s.tau), r);
+        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nte * s.DeltaPow(k.d), ft, -t / (s.tau * s.tau), r);
         if (need & (kPhirD | kPhirDT)) {
-            const double dterm = nte * s.DeltaPow(k.d - 1) * (k.d - ldl);
+            const double dterm = nte * s.DeltaPow(k.d1) * (d - ldl);
             if (need & kPhirD) r.d += dterm;
             if (need & kPhirDT) r.dt += dterm * ft;
         }
-        if (need & kPhirDD)
-            r.dd += nte * s.DeltaPow(k.d - 2) * ((k.d - ldl) * (k.d - 1 - ldl) - k.l * ldl);
+        if (need & kPhirDD) r.dd += nte * s.DeltaPow(k.d2) * ((d - ldl) * (d - 1 - ldl) - k.l * ldl);
     }
 }
 
@@ -139,21 +210,22 @@ inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm
 inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm> rows, unsigned need,
                              TPhirValues& r) {
     for (const TGaussTerm& k : rows) {
+        const double t = k.t.v, d = k.d.v;
         const double de = s.delta - k.epsilon;
         const double te = s.tau - k.gamma;
         const double ntg = k.n * s.TauPow(k.t) * Exp(-k.alpha * de * de - k.beta * te * te);
-        const double ft = k.t / s.tau - 2 * k.beta * te;
-        const double ftt = -k.t / (s.tau * s.tau) - 2 * k.beta;
+        const double ft = t / s.tau - 2 * k.beta * te;
+        const double ftt = -t / (s.tau * s.tau) - 2 * k.beta;
         const double pd = s.DeltaPow(k.d);
         if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, ntg * pd, ft, ftt, r);
         if (need & (kPhirD | kPhirDT | kPhirDD)) {
-            const double pd1 = k.d != 0 ? s.DeltaPow(k.d - 1) : 0.0;
-            const double dterm = ntg * (k.d * pd1 - 2 * k.alpha * de * pd);
+            const double pd1 = d != 0 ? s.DeltaPow(k.d1) : 0.0;
+            const double dterm = ntg * (d * pd1 - 2 * k.alpha * de * pd);
             if (need & kPhirD) r.d += dterm;
             if (need & kPhirDT) r.dt += dterm * ft;
             if (need & kPhirDD) {
-                const double pd2 = k.d * (k.d - 1) != 0 ? k.d * (k.d - 1) * s.DeltaPow(k.d - 2) : 0.0;
-                r.dd += ntg * (pd2 - 4 * k.alpha * k.d * de * pd1 + (4 * k.alpha * k.alpha * de * de - 2 * k.alpha) * pd);
+                const double pd2 = d * (d - 1) != 0 ? d * (d - 1) * s.DeltaPow(k.d2) : 0.0;
+                r.dd += ntg * (pd2 - 4 * k.alpha * d * de * pd1 + (4 * k.alpha * k.alpha * de * de - 2 * k.alpha) * pd);
             }
         }
     }
