@@ -299,15 +299,12 @@ TEST(IF97Wrapper, SaturationTemperatureBelowTheTriplePoint) {
 }
 
 TEST(IF97Wrapper, NaNInputIsAnUnknownError) {
-    for (Call f : {Call([](unsigned char* m, std::int32_t x, std::int32_t* c) {
-                       return KX_WS_IF97_HPT(std::nan(""), 20, m, x, c);
-                   }),
-                   Call([](unsigned char* m, std::int32_t x, std::int32_t* c) {
-                       return KX_WS_IF97_TPH(10, std::nan(""), m, x, c);
-                   })}) {
+    for (Call f : {Call(CALL(KX_WS_IF97_HPT(std::nan(""), 20, m, x, c))),
+                   Call(CALL(KX_WS_IF97_TPH(10, std::nan(""), m, x, c))), Call(CALL(KX_WS_IF97_STT(std::nan(""), m, x, c)))}) {
         Result r = Invoke(f);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.value, 0);
+        EXPECT_NE(r.msg.find("; Unknown error."), std::string::npos) << r.msg;
     }
 }
 
