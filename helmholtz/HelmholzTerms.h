@@ -137,6 +137,13 @@ struct TExpTerm {
         : n(n_), t(t_), d(d_), d1(d_ - 1), d2(d_ - 2), l(l_) {}
 };
 
+// n τ^t (exp(−δ^l) − 1): the δ-only terms of a Benedict-Webb-Rubin form
+struct TExpMinusOneTerm {
+    double n;
+    TExponent t;
+    std::int32_t l;
+};
+
 // n τ^t δ^d exp(−alpha (δ − epsilon)² − beta (τ − gamma)²)
 struct TGaussTerm {
     double n;
@@ -203,6 +210,28 @@ inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm
             if (need & kPhirDT) r.dt += dterm * ft;
         }
         if (need & kPhirDD) r.dd += nte * s.DeltaPow(k.d2) * ((d - ldl) * (d - 1 - ldl) - k.l * ldl);
+    }
+}
+
+// Terms n τ^t (exp(−δ^l) − 1); the τ-derivatives carry the −1 along.
+inline void AddExpMinusOneTerms(const TReducedState& s, std::span<const TExpMinusOneTerm> rows, unsigned need,
+                                TPhirValues& r) {
+    for (const TExpMinusOneTerm& k : rows) {
+        const double t = k.t.v;
+        const double e = Exp(-s.DeltaPow.Int(k.l));
+        const double nt = k.n * s.TauPow(k.t), nte = nt * e;
+        const double ft = t / s.tau;
+        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * (e - 1), ft, -t / (s.tau * s.tau), r);
+        if (need & (kPhirD | kPhirDT)) {
+            const double dterm = -nte * k.l * s.DeltaPow.Int(k.l - 1);
+            if (need & kPhirD) r.d += dterm;
+            if (need & kPhirDT) r.dt += dterm * ft;
+        }
+        if (need & kPhirDD) {
+            const double l = k.l;
+            const double lower = l * (l - 1) != 0 ? l * (l - 1) * s.DeltaPow.Int(k.l - 2) : 0.0;
+            r.dd += nte * (l * l * s.DeltaPow.Int(2 * k.l - 2) - lower);
+        }
     }
 }
 

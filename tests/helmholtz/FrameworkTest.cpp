@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/SysMath.h"
+#include "helmholtz/KX_R134a_FE_Lib.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 
 namespace {
@@ -133,6 +134,18 @@ TEST(MendedFlash, FailedInnerDensityEndsTheSearch) {
     // Away from the hole the same fluid flashes normally.
     EXPECT_NEAR(f.TPH(1, R134a_FE->HPT(1, 90, c.msg, 255, c.code), c.msg, 255, c.code), 90, 1e-6);
     EXPECT_EQ(c.code, 0);
+}
+
+// The wrappers reach the module's object under their prefix and pass its
+// answers on unchanged.
+TEST(Wrappers, ForwardToTheModuleObject) {
+    Call c;
+    EXPECT_EQ(KX_R134a_FE_Tc(c.msg, 255, &c.code), 101.03);
+    EXPECT_EQ(KX_R134a_FE_Pc(c.msg, 255, &c.code), 40.5659);
+    EXPECT_EQ(KX_R134a_FE_HPT(10, 20, c.msg, 255, &c.code), R134a_FE->HPT(10, 20, c.msg, 255, c.code));
+    EXPECT_EQ(KX_R134a_FE_XTS(0, 2.0, c.msg, 255, &c.code), 0);
+    EXPECT_EQ(c.code, 11);
+    EXPECT_EQ(c.Msg().rfind("KX_R134a_FE_XTS; Entropy higher than maximum value of ", 0), 0u) << c.Msg();
 }
 
 }  // namespace

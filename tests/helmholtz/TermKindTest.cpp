@@ -16,6 +16,7 @@ using kx::TPhirValues;
 // fractional d, several l, and bells on both sides of their centres.
 constexpr kx::TPolyTerm kPoly[] = {{0.7, 1.5, 2}, {-0.3, -0.5, 1}, {0.2, 2, 1.5}, {0.05, 0, 4}};
 constexpr kx::TExpTerm kExp[] = {{0.4, 2.5, 3, 2}, {-0.6, 1, 1, 1}, {0.1, 7, 2, 3}, {-0.02, 12, 5, 4}};
+constexpr kx::TExpMinusOneTerm kExpMinusOne[] = {{0.8, 3, 2}, {-0.25, 4.5, 1}};
 constexpr kx::TGaussTerm kGauss[] = {{0.9, 1.2, 2, 20, 1, 300, 1.1}, {-0.5, 0, 1, 10, 0.9, 150, 1.2}};
 
 using Kind = void (*)(const kx::TReducedState&, unsigned, TPhirValues&);
@@ -28,6 +29,7 @@ struct KindCase {
 const KindCase kKinds[] = {
     {"polynomial", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddPolynomialTerms(s, kPoly, n, r); }},
     {"exponential", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddExponentialTerms(s, kExp, n, r); }},
+    {"exp_minus_one", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddExpMinusOneTerms(s, kExpMinusOne, n, r); }},
     {"gaussian", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddGaussianTerms(s, kGauss, n, r); }},
 };
 
