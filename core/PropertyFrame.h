@@ -29,9 +29,8 @@ double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_
     double result = 0;
     msg[0] = 0;
 
-    std::fexcept_t callerFlags;
-    std::fegetexceptflag(&callerFlags, FE_ALL_EXCEPT);
-    std::feclearexcept(FE_ALL_EXCEPT);
+    const int callerFlags = FpFlags();
+    if (callerFlags) FpClear();
     bool fault = false;
     try {
         result = body(msg, max, code);
@@ -48,7 +47,8 @@ double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_
     }
     if (code != 0) result = 0;
     if (ErrCode) *ErrCode = code;
-    std::fesetexceptflag(&callerFlags, FE_ALL_EXCEPT);
+    FpClear();
+    FpRaiseFlags(callerFlags);
     return result;
 }
 

@@ -9,6 +9,9 @@
 #include <cmath>
 #include <cfenv>
 #include <exception>
+#if defined(__x86_64__)
+#include <xmmintrin.h>
+#endif
 
 namespace kx {
 
@@ -20,12 +23,33 @@ struct EMathError : std::exception {
 
 constexpr int kTrappedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
 
-inline void FpClear() { std::feclearexcept(FE_ALL_EXCEPT); }
+// Status-flag access. The standard <cfenv> calls save and load the whole x87
+// environment and cost more than a property evaluation; on x86-64 the
+// arithmetic (the system's and libm's for doubles) runs in SSE, so the
+// flags live in MXCSR, with the same bit values as FE_*.
+#if defined(__x86_64__)
+inline int FpFlags() { return static_cast<int>(_mm_getcsr() & FE_ALL_EXCEPT); }
+inline void FpClearFlags(int bits) {
+    unsigned csr = _mm_getcsr();
+    if (csr & static_cast<unsigned>(bits)) _mm_setcsr(csr & ~static_cast<unsigned>(bits));
+}
+inline void FpRaiseFlags(int bits) {
+    if (bits) _mm_setcsr(_mm_getcsr() | static_cast<unsigned>(bits & FE_ALL_EXCEPT));
+}
+#else
+inline int FpFlags() { return std::fetestexcept(FE_ALL_EXCEPT); }
+inline void FpClearFlags(int bits) { std::feclearexcept(bits); }
+inline void FpRaiseFlags(int bits) {
+    if (bits) std::feraiseexcept(bits);
+}
+#endif
+
+inline void FpClear() { FpClearFlags(FE_ALL_EXCEPT); }
 // Throws EMathError (and clears the flags) when an invalid operation, a
 // division by zero or an overflow has been raised since the last clear.
 inline void FpCheck() {
-    if (std::fetestexcept(kTrappedFlags)) {
-        std::feclearexcept(FE_ALL_EXCEPT);
+    if (FpFlags() & kTrappedFlags) {
+        FpClear();
         RaiseMathError();
     }
 }
@@ -36,12 +60,10 @@ inline void FpCheck() {
 // the region and a fault the region handled does not leak out.
 class FpScope {
 public:
-    FpScope() : saved_(std::fetestexcept(kTrappedFlags)) {
-        if (saved_) std::feclearexcept(saved_);
+    FpScope() : saved_(FpFlags() & kTrappedFlags) {
+        if (saved_) FpClearFlags(saved_);
     }
-    ~FpScope() {
-        if (saved_) std::feraiseexcept(saved_);
-    }
+    ~FpScope() { FpRaiseFlags(saved_); }
     FpScope(const FpScope&) = delete;
     FpScope& operator=(const FpScope&) = delete;
 
