@@ -4,16 +4,16 @@
 #include "core/KX_Utils.h"
 
 static void BM_RangeCheck_Pass(benchmark::State& state) {
-    const kx::ShortString spec("<"), code("KX_WS_IF97"), fn("PsatT"), q("Temperature"), u("\xB0" "C");
+    const kx::ShortString relation("<"), code("KX_WS_IF97"), fn("PsatT"), q("Temperature"), u("\xB0" "C");
     double v = 50;
-    for (auto _ : state) benchmark::DoNotOptimize(kx::RangeCheck(v, 0.01, spec, code, fn, q, u));
+    for (auto _ : state) benchmark::DoNotOptimize(kx::RangeCheck(v, 0.01, relation, code, fn, q, u));
 }
 BENCHMARK(BM_RangeCheck_Pass);
 
 static void BM_RangeCheck_Fail(benchmark::State& state) {
-    const kx::ShortString spec("<"), code("KX_WS_IF97"), fn("PsatT"), q("Temperature"), u("\xB0" "C");
+    const kx::ShortString relation("<"), code("KX_WS_IF97"), fn("PsatT"), q("Temperature"), u("\xB0" "C");
     double v = -5;
-    for (auto _ : state) benchmark::DoNotOptimize(kx::RangeCheck(v, 0.01, spec, code, fn, q, u));
+    for (auto _ : state) benchmark::DoNotOptimize(kx::RangeCheck(v, 0.01, relation, code, fn, q, u));
 }
 BENCHMARK(BM_RangeCheck_Fail);
 
