@@ -11,14 +11,14 @@ using kx::ShortString;
 
 namespace {
 
-std::string Check(double v, double lim, const char* spec) {
-    return RangeCheck(v, lim, spec, "KX_WS_IF97", "PsatT", "Temperature", "\xB0" "C").str();
+std::string Check(double v, double lim, const char* relation) {
+    return RangeCheck(v, lim, relation, "KX_WS_IF97", "PsatT", "Temperature", "\xB0" "C").str();
 }
 
 }  // namespace
 
 TEST(RangeCheck, SpecifiersAndPhrases) {
-    struct Row { double v, lim; const char* spec; const char* text; } rows[] = {
+    struct Row { double v, lim; const char* relation; const char* text; } rows[] = {
         {-5, 0.01, "<", "KX_WS_IF97_PsatT; Temperature lower than minimum value of 0.010 \xB0" "C."},
         {-5, 0.01, "<=", "KX_WS_IF97_PsatT; Temperature lower than or equal to minimum value of 0.010 \xB0" "C."},
         {900, 800, ">", "KX_WS_IF97_PsatT; Temperature higher than maximum value of 800.000 \xB0" "C."},
@@ -32,14 +32,14 @@ TEST(RangeCheck, SpecifiersAndPhrases) {
         {50, 0.01, "< ", "KX_WS_IF97_PsatT; Temperature; wrong limit specifier."},
         {50, 0.01, "", "KX_WS_IF97_PsatT; Temperature; wrong limit specifier."},
     };
-    for (const auto& r : rows) EXPECT_EQ(Check(r.v, r.lim, r.spec), r.text) << r.v << " " << r.spec;
+    for (const auto& r : rows) EXPECT_EQ(Check(r.v, r.lim, r.relation), r.text) << r.v << " " << r.relation;
 }
 
 TEST(RangeCheck, NotANumberPassesEverySpecifier) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const char* spec : {"<", "<=", ">", ">="}) {
-        EXPECT_EQ(Check(nan, 1, spec), "") << spec;
-        EXPECT_EQ(Check(1, nan, spec), "") << spec;
+    for (const char* relation : {"<", "<=", ">", ">="}) {
+        EXPECT_EQ(Check(nan, 1, relation), "") << relation;
+        EXPECT_EQ(Check(1, nan, relation), "") << relation;
     }
 }
 
