@@ -2,6 +2,7 @@
 // unloading one frees its object and leaves the other working.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>

@@ -146,6 +146,15 @@ TEST(R134aLibrary, TwoPhaseLeverRuleAndLabels) {
     EXPECT_EQ(Invoke(CALL(KX_R134a_FE_XPS_(50, 1.8, m, mx, c))).value, 1);
 }
 
+// Messages are cut to the caller's capacity.
+TEST(R134aLibrary, MessageCutToCapacity) {
+    unsigned char m[256] = {};
+    std::int32_t c = -1;
+    EXPECT_EQ(KX_R134a_FE_PsatT_(200, m, 20, &c), 0);
+    EXPECT_EQ(c, 3);
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(m + 1), m[0]), "KX_R134a_FE_PsatT; T");
+}
+
 // Nothing carries over from one call to the next.
 TEST(R134aLibrary, RepeatedCallsAgree) {
     const Result a = Invoke(CALL(KX_R134a_FE_TPS_(3, 1.75, m, mx, c)));

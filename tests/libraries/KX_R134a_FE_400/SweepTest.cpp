@@ -14,10 +14,11 @@ namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// Non-numbers, extremes, zero, and values just outside every limit.
+// Non-numbers, extremes, zero, values just outside every limit, and the
+// critical point itself.
 const double kInputs[] = {std::nan(""), kInf, -kInf, 1e300, -1e300, 0, -0.0, 1e-300, -1,
                           -103.3000001, 181.8500001, 101.0300001, 0.00389563, 700.0000001,
-                          40.5659001, 1.0000001, -0.0000001, 577.2, 2.5};
+                          40.5659001, 1.0000001, -0.0000001, 577.2, 2.5, 40.5659, 101.03, 388.95, 1.7, 0.5};
 
 class Sweep : public ::testing::TestWithParam<TExportRow> {};
 
