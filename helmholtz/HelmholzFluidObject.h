@@ -14,6 +14,7 @@
 
 #include <cstdint>
 
+#include "core/SysMath.h"
 #include "core/SysString.h"
 #include "helmholtz/HelmholzTerms.h"
 
@@ -180,7 +181,9 @@ private:
 // A fluid whose residual part is a sum of tabulated term groups. Residual
 // is a type with a static Add(const kx::TReducedState&, unsigned Need,
 // kx::TPhirValues&) that runs its group evaluators in the published order;
-// the six residual slots and the one-pass evaluation all come from it.
+// the six residual slots and the one-pass evaluation all come from it. The
+// δ-derivatives of the ideal part are those of its ln δ, shared by every
+// fluid (a fluid that forms them otherwise overrides them).
 template <class Residual>
 class THelmholzTableFluid : public THelmholzFluid {
 public:
@@ -198,6 +201,9 @@ public:
     void PhirValues(double Delta, double Tau, unsigned Need, kx::TPhirValues& r) const override {
         r = Evaluate(Delta, Tau, Need);
     }
+    double Phiod(double Delta, double) const override { return 1 / Delta; }
+    double Phiodd(double Delta, double) const override { return -kx::Power(Delta, -2); }
+    double Phiodt(double, double) const override { return 0; }
 };
 
 // Module start and end of this unit (no process-wide objects of its own).

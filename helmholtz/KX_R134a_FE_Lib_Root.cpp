@@ -130,6 +130,3 @@ double TR134a_FE::Phiot(double, double Tau) const {
 double TR134a_FE::Phiott(double, double Tau) const {
     return -a3 * Power(Tau, -2) + 0.75 * a4 * Power(Tau, -2.5) + 1.3125 * a5 * Power(Tau, -2.75);
 }
-double TR134a_FE::Phiod(double Delta, double) const { return 1 / Delta; }
-double TR134a_FE::Phiodd(double Delta, double) const { return -Power(Delta, -2); }
-double TR134a_FE::Phiodt(double, double) const { return 0; }

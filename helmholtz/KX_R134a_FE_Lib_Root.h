@@ -21,9 +21,6 @@ public:
     double Phio(double Delta, double Tau) const override;
     double Phiot(double Delta, double Tau) const override;
     double Phiott(double Delta, double Tau) const override;
-    double Phiod(double Delta, double Tau) const override;
-    double Phiodd(double Delta, double Tau) const override;
-    double Phiodt(double Delta, double Tau) const override;
 };
 
 // The module's one R134a object, owned here: created by the initialisation,
