@@ -286,9 +286,9 @@ template <class Formula>
 double THelmholzFluid::CheckedDensity(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                       std::int32_t& ErrCode, Formula f) const {
     return Guard(Name, ErrMsg, ErrMsgMax, ErrCode, [&]() -> double {
-            auto out = [&](double value, double limit, const char* spec, const char* q, const char* unit,
+            auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit,
                            std::int32_t code) {
-                return kx::CheckRange(value, limit, spec, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
+                return kx::CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
             };
             if (out(T, Tmin(P), "<", "Temperature", kDeg, 2) || out(T, Tmax, ">", "Temperature", kDeg, 3) ||
                 out(P, Pmin, "<", "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
@@ -454,8 +454,8 @@ void PrefixStepMessage(const kx::ShortString& origin, unsigned char* ErrMsg, std
 bool THelmholzFluid::SaturationState(double A, double X, bool ByPressure, bool WithX, const char* Name, double& t,
                                      double& Ps, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                      std::int32_t& ErrCode) const {
-    auto out = [&](double value, double limit, const char* spec, const char* q, const char* unit, std::int32_t code) {
-        return kx::CheckRange(value, limit, spec, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
+    auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
+        return kx::CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
     if (ByPressure ? out(A, Pt_, "<", "Pressure", "bar(a)", 4) || out(A, Pc_, ">", "Pressure", "bar(a)", 5)
                    : out(A, Tt_, "<", "Temperature", kDeg, 2) || out(A, Tc_, ">", "Temperature", kDeg, 3))
@@ -574,8 +574,8 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         ErrCode = 1;
         return 0.0;
     };
-    auto out = [&](double value, double limit, const char* spec, const char* q, const char* unit, std::int32_t code) {
-        return kx::CheckRange(value, limit, spec, Code, K.Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
+    auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
+        return kx::CheckRange(value, limit, specifier, Code, K.Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
     const double margin = this->*K.Margin;
     Protected(

@@ -136,6 +136,12 @@ TEST(MendedFlash, FailedInnerDensityEndsTheSearch) {
     EXPECT_EQ(c.code, 0);
 }
 
+// Every wrapper unit holds the standard set of 35 functions.
+#define KX_COUNT0(F) +1
+#define KX_COUNT1(F, A) +1
+#define KX_COUNT2(F, A, B) +1
+static_assert(0 KX_HELMHOLTZ_STANDARD_SET(KX_COUNT0, KX_COUNT1, KX_COUNT2) == 35);
+
 // The wrappers reach the module's object under their prefix and pass its
 // answers on unchanged.
 TEST(Wrappers, ForwardToTheModuleObject) {
