@@ -48,14 +48,15 @@ struct TExponent {
 // Powers of one base as the platform forms them, sharing the work of one
 // state: an integral power multiplies the repeated squares x, x², x⁴ … of
 // its set bits in the order kx::IntPower does (so the bits are the same),
-// the squares and the powers 0..63 are formed once; a fractional power is
+// the squares and the powers −4..59 are formed once; a fractional power is
 // exp(y ln x) with ln x formed once, the last one remembered.
 class TPowers {
 public:
     explicit TPowers(double x) : x_(x) { sq_[0] = x; }
 
     double operator()(const TExponent& e) const {
-        if (e.integral && static_cast<std::uint32_t>(e.k) < 64u && ((known_ >> e.k) & 1u)) return pow_[e.k];
+        const std::uint32_t slot = static_cast<std::uint32_t>(e.k + kLowest);
+        if (e.integral && slot < 64u && ((known_ >> slot) & 1u)) return pow_[slot];
         return First(e);
     }
     double operator()(double y) const { return (*this)(TExponent(y)); }
@@ -91,10 +92,11 @@ private:
     // A power not yet formed at this state.
     [[gnu::noinline]] double First(const TExponent& e) const {
         if (!e.integral) return Frac(e.v);
-        if (e.k < 0 || e.k >= 64) return Int(e.k);
-        pow_[e.k] = Int(e.k);
-        known_ |= std::uint64_t{1} << e.k;
-        return pow_[e.k];
+        const std::uint32_t slot = static_cast<std::uint32_t>(e.k + kLowest);
+        if (slot >= 64u) return Int(e.k);
+        pow_[slot] = Int(e.k);
+        known_ |= std::uint64_t{1} << slot;
+        return pow_[slot];
     }
 
     double Square(int i) const {
@@ -107,7 +109,8 @@ private:
 
     double x_;
     mutable double sq_[32];
-    mutable double pow_[64];  // x^k for the k of known_
+    static constexpr std::int32_t kLowest = 4;  // remembered exponents: −4 .. 59
+    mutable double pow_[64];                    // x^k at slot k + kLowest, for the slots of known_
     mutable std::uint64_t known_ = 0;
     mutable int levels_ = 1;
     mutable double ln_ = 0, lastY_ = 0, lastValue_ = 0;
@@ -116,9 +119,10 @@ private:
 
 // The reduced state with the powers every term shares.
 struct TReducedState {
-    double delta, tau;
+    double delta, tau, invTau, invTau2;  // 1/τ, 1/τ²
     TPowers DeltaPow, TauPow;
-    TReducedState(double Delta, double Tau) : delta(Delta), tau(Tau), DeltaPow(Delta), TauPow(Tau) {}
+    TReducedState(double Delta, double Tau)
+        : delta(Delta), tau(Tau), invTau(1 / Tau), invTau2(invTau * invTau), DeltaPow(Delta), TauPow(Tau) {}
 };
 
 // n τ^t δ^d
@@ -173,8 +177,8 @@ inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm
     for (const TPolyTerm& k : rows) {
         const double t = k.t.v, d = k.d.v;
         const double nt = k.n * s.TauPow(k.t);
-        const double ft = t / s.tau;
-        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * s.DeltaPow(k.d), ft, -t / (s.tau * s.tau), r);
+        const double ft = t * s.invTau;
+        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * s.DeltaPow(k.d), ft, -t * s.invTau2, r);
         if ((need & (kPhirD | kPhirDT)) && d != 0) {
             const double dterm = nt * d * s.DeltaPow(k.d1);
             if (need & kPhirD) r.d += dterm;
@@ -201,9 +205,9 @@ inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm
         }
         const double t = k.t.v, d = k.d.v;
         const double nte = k.n * s.TauPow(k.t) * e;
-        const double ft = t / s.tau;
+        const double ft = t * s.invTau;
         const double ldl = k.l * dl;
-        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nte * s.DeltaPow(k.d), ft, -t / (s.tau * s.tau), r);
+        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nte * s.DeltaPow(k.d), ft, -t * s.invTau2, r);
         if (need & (kPhirD | kPhirDT)) {
             const double dterm = nte * s.DeltaPow(k.d1) * (d - ldl);
             if (need & kPhirD) r.d += dterm;
@@ -220,8 +224,8 @@ inline void AddExpMinusOneTerms(const TReducedState& s, std::span<const TExpMinu
         const double t = k.t.v;
         const double e = Exp(-s.DeltaPow.Int(k.l));
         const double nt = k.n * s.TauPow(k.t), nte = nt * e;
-        const double ft = t / s.tau;
-        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * (e - 1), ft, -t / (s.tau * s.tau), r);
+        const double ft = t * s.invTau;
+        if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, nt * (e - 1), ft, -t * s.invTau2, r);
         if (need & (kPhirD | kPhirDT)) {
             const double dterm = -nte * k.l * s.DeltaPow.Int(k.l - 1);
             if (need & kPhirD) r.d += dterm;
@@ -243,8 +247,8 @@ inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm>
         const double de = s.delta - k.epsilon;
         const double te = s.tau - k.gamma;
         const double ntg = k.n * s.TauPow(k.t) * Exp(-k.alpha * de * de - k.beta * te * te);
-        const double ft = t / s.tau - 2 * k.beta * te;
-        const double ftt = -t / (s.tau * s.tau) - 2 * k.beta;
+        const double ft = t * s.invTau - 2 * k.beta * te;
+        const double ftt = -t * s.invTau2 - 2 * k.beta;
         const double pd = s.DeltaPow(k.d);
         if (need & (kPhir | kPhirT | kPhirTT)) detail::AddTau(need, ntg * pd, ft, ftt, r);
         if (need & (kPhirD | kPhirDT | kPhirDD)) {
