@@ -43,6 +43,54 @@ struct TDensityHole : TR134a_FE {
     }
 };
 
+// R134a whose vapour-density estimate is 0: the density iteration of the
+// saturation step divides by it and fails.
+struct TNoVapourStart : TR134a_FE {
+    double dsve(double) const override { return 0; }
+};
+
+// R134a whose φʳ, as the pressure update of the saturation step reads it,
+// wobbles with density: the pressure iteration never settles.
+struct TRestless : TR134a_FE {
+    void PhirValues(double Delta, double Tau, unsigned Need, kx::TPhirValues& r) const override {
+        TR134a_FE::PhirValues(Delta, Tau, Need, r);
+        if (Need == kx::kPhir) r.phi += 0.05 * std::sin(1e4 * Delta);
+    }
+};
+
+// A failed saturation step reaches the caller with its code and its text:
+// behind "; " in the saturation methods, behind the flash's rewritten origin
+// in the flashes; the density solver does not look at it.
+TEST(Framework, SaturationStepFailuresCarryTheirTexts) {
+    const TNoVapourStart noStart;
+    const TRestless restless;
+    const struct {
+        const char* name;
+        const THelmholzFluid& fluid;
+        double (THelmholzFluid::*two)(double, double, THelmholzFluid::TMsg, std::int32_t, std::int32_t&) const;
+        double (THelmholzFluid::*one)(double, THelmholzFluid::TMsg, std::int32_t, std::int32_t&) const;
+        double a, b;
+        std::int32_t code;
+        const char* msg;
+    } rows[] = {
+        {"PsatT_failed_density", noStart, nullptr, &THelmholzFluid::PsatT, 0, 0, 1, "KX_R134a_FE_PsatT; Unknown Error"},
+        {"TPH_failed_density", noStart, &THelmholzFluid::TPH, nullptr, 5, 300, 1, "KX_R134a_FE_TPH;Unknown Error"},
+        {"PsatT_no_convergence", restless, nullptr, &THelmholzFluid::PsatT, 0, 0, 26, "KX_R134a_FE_PsatT; No Convergence"},
+        {"TsatP_no_convergence", restless, nullptr, &THelmholzFluid::TsatP, 3, 0, 26, "KX_R134a_FE_TsatP; No Convergence"},
+        {"TPH_no_convergence", restless, &THelmholzFluid::TPH, nullptr, 3, 300, 26, "KX_R134a_FE_TPH;No Convergence"},
+        {"HPT_does_not_look_at_it", restless, &THelmholzFluid::HPT, nullptr, 3, 20, 0, ""},
+    };
+    for (const auto& r : rows) {
+        Call c;
+        const double v = r.two ? (r.fluid.*r.two)(r.a, r.b, c.msg, 255, c.code) : (r.fluid.*r.one)(r.a, c.msg, 255, c.code);
+        EXPECT_EQ(c.code, r.code) << r.name;
+        EXPECT_EQ(c.Msg(), r.msg) << r.name;
+        if (r.code != 0) {
+            EXPECT_EQ(v, 0) << r.name;
+        }
+    }
+}
+
 TEST(Framework, FixedPointsIgnoreTheBufferCapacity) {
     Call c;
     EXPECT_EQ(R134a_FE->Tc(c.msg, 0, c.code), 101.03);
