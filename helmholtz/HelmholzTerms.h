@@ -55,7 +55,7 @@ public:
     explicit TPowers(double x) : x_(x) { sq_[0] = x; }
 
     double operator()(const TExponent& e) const {
-        const std::uint32_t slot = static_cast<std::uint32_t>(e.k + kLowest);
+        const std::uint32_t slot = static_cast<std::uint32_t>(e.k) + static_cast<std::uint32_t>(kLowest);
         if (e.integral && slot < 64u && ((known_ >> slot) & 1u)) return pow_[slot];
         return First(e);
     }
@@ -92,7 +92,7 @@ private:
     // A power not yet formed at this state.
     [[gnu::noinline]] double First(const TExponent& e) const {
         if (!e.integral) return Frac(e.v);
-        const std::uint32_t slot = static_cast<std::uint32_t>(e.k + kLowest);
+        const std::uint32_t slot = static_cast<std::uint32_t>(e.k) + static_cast<std::uint32_t>(kLowest);
         if (slot >= 64u) return Int(e.k);
         pow_[slot] = Int(e.k);
         known_ |= std::uint64_t{1} << slot;
