@@ -53,3 +53,14 @@ function(kx_add_deliverable name)
   set_target_properties(${name} PROPERTIES LINK_DEPENDS ${vs})
   set_property(GLOBAL APPEND PROPERTY KX_DELIVERABLES ${name})
 endfunction()
+
+# Adds every direct subfolder of the current folder that has a
+# CMakeLists.txt (library families, libraries, stand-ins, their tests).
+function(kx_add_subfolders)
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(d IN LISTS entries)
+    if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
