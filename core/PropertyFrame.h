@@ -19,9 +19,11 @@ namespace kx {
 
 // The body is called as body(ErrMsg, ErrMsgMax, ErrCode&) with ErrMsgMax
 // already clamped to 0..255 and a valid message buffer and code.
+// The origin is libCode + "_" + name (or libCode alone when name is empty);
+// it is put together only when a message needs it.
 template <class Body>
-double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                     std::int32_t* ErrCode, Body&& body) noexcept {
+double PropertyFrame(std::string_view libCode, std::string_view name, unsigned char* ErrMsg,
+                     std::int32_t ErrMsgMax, std::int32_t* ErrCode, Body&& body) noexcept {
     unsigned char scratch[256];
     unsigned char* msg = ErrMsg ? ErrMsg : scratch;
     const std::int32_t max = ErrMsgMax < 0 ? 0 : (ErrMsgMax > 255 ? 255 : ErrMsgMax);
@@ -43,13 +45,21 @@ double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_
         // An exception, a fault or a failure without its own text: the
         // generic message. A body that failed with its own message keeps it.
         code = code == 0 || fault ? 1 : code;
-        SetMsg(msg, max, ShortString(origin) + "; Unknown error.");
+        ShortString text(libCode);
+        if (!name.empty()) text += "_", text += name;
+        SetMsg(msg, max, text + "; Unknown error.");
     }
     if (code != 0) result = 0;
     if (ErrCode) *ErrCode = code;
     FpClear();
     FpRaiseFlags(callerFlags);
     return result;
+}
+
+template <class Body>
+double PropertyFrame(std::string_view origin, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                     std::int32_t* ErrCode, Body&& body) noexcept {
+    return PropertyFrame(origin, std::string_view(), ErrMsg, ErrMsgMax, ErrCode, static_cast<Body&&>(body));
 }
 
 }  // namespace kx

@@ -66,8 +66,8 @@ void InRegionPS(double p, double s) {
 
 // One call of a function: its name and the caller's message and code.
 struct Call {
-    ShortString libCode;
-    ShortString name;
+    const char* libCode;
+    const char* name;
     unsigned char* msg;
     std::int32_t max;
     std::int32_t& code;
@@ -92,7 +92,7 @@ struct Call {
             FpCheck();
             return false;
         } catch (...) {
-            SetMsg(msg, max, libCode + "_" + name + text);
+            SetMsg(msg, max, ShortString(libCode) + "_" + name + text);
             code = errUnknown;
             return true;
         }
@@ -199,12 +199,9 @@ double SurfaceTension(double t) {
 template <class Body>
 double Run(const char* shortName, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode,
            Body&& body) {
-    const ShortString libCode(IF97_LibCode);
-    const ShortString name(shortName);
-    const ShortString origin = libCode + "_" + name;
-    return PropertyFrame(origin.view(), ErrMsg, ErrMsgMax, ErrCode,
+    return PropertyFrame(IF97_LibCode, shortName, ErrMsg, ErrMsgMax, ErrCode,
                          [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
-                             Call c{libCode, name, msg, max, code};
+                             Call c{IF97_LibCode, shortName, msg, max, code};
                              return body(c);
                          });
 }
