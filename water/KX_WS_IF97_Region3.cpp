@@ -220,12 +220,16 @@ double TemperatureFrom(double p, double y) {
     return IF97_FindRoot(f, Ts + kTGap, tHigh, y, p, 2);
 }
 
-// Vapour fraction from the saturated states at T, clamped to 0..1.
+// Vapour fraction from the saturated states at T, clamped to 0..1. Where
+// the two states are one (at the critical point, and within about 1e-4 K of
+// it where the isotherm has no loop) the lever rule would divide by zero:
+// a value up to the common one is then liquid, a larger one vapour.
 template <TProp P>
 double FractionAtT(double T, double y) {
     double vL, vV;
     if (!SaturatedVolumes(T, vL, vV)) return IF97_Failed;
     const double yL = FromPhi<P>(vL, T), yV = FromPhi<P>(vV, T);
+    if (!(yV > yL)) return y > yL ? 1.0 : 0.0;
     return ClampFraction((y - yL) / (yV - yL));
 }
 

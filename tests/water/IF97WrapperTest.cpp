@@ -161,6 +161,18 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"TPS_two_phase", CALL(KX_WS_IF97_TPS(10, 4, m, x, c)), 179.88563, 5e-5},
         ValueCase{"XPH_two_phase", CALL(KX_WS_IF97_XPH(10, 1500, m, x, c)), 0.366017, 5e-6},
         ValueCase{"XTH_edge_0", CALL(KX_WS_IF97_XTH(100, 419.1, m, x, c)), 0, 1e-5},
+        // at the critical pressure and within 1e-4 K of the critical temperature
+        // the two saturated states coincide: the fraction is still a number
+        ValueCase{"XPH_critical_pressure_liquid", CALL(KX_WS_IF97_XPH(220.64, 1718.9306205444243, m, x, c)), 0, 0},
+        ValueCase{"XPS_critical_pressure_liquid", CALL(KX_WS_IF97_XPS(220.64, 3.8393934977414226, m, x, c)), 0, 0},
+        ValueCase{"SPH_critical_pressure_liquid", CALL(KX_WS_IF97_SPH(220.64, 1718.9306205444243, m, x, c)),
+                  3.8393934977, 1e-9},
+        ValueCase{"VPS_critical_pressure_liquid", CALL(KX_WS_IF97_VPS(220.64, 3.8393934977414226, m, x, c)),
+                  kx::IF97_VPT(22064000, 633.15), 1e-9},
+        ValueCase{"XTH_critical_point", CALL(KX_WS_IF97_XTH(373.9459995, kx::IF97_HTX(373.9459995 + 273.15, 0.5) / 1000, m, x, c)),
+                  0.5, 0.5},
+        ValueCase{"XTS_critical_point", CALL(KX_WS_IF97_XTS(373.9459995, kx::IF97_STX(373.9459995 + 273.15, 0.5) / 1000, m, x, c)),
+                  0.5, 0.5},
         // single-phase round trips
         ValueCase{"TPH_liquid", CALL(KX_WS_IF97_TPH(30, 115.331273, m, x, c)), 26.85, 1e-6},
         ValueCase{"TPS_liquid", CALL(KX_WS_IF97_TPS(30, 0.392294792, m, x, c)), 26.85, 0.01},
