@@ -138,8 +138,14 @@ constexpr TFromPY kFromPS{true, IF97_R1_TPS_Solve, IF97_R2_TPS, IF97_R3_TPS, IF9
 // saturated mixture. A failed temperature search gives a failed value.
 double PropertyFrom(const TFromPY& f, TRegionFunction atPT, TRegionFunction atPX, double p, double y) {
     double x;
-    const double T = TXFrom(f, p, y, x);
+    double T = TXFrom(f, p, y, x);
     if (SearchFailed(T)) return IF97_Failed;
+    // At the edges of the range (the value at 273.15 K, the value at the
+    // highest temperature of the pressure) a backward equation can land a
+    // hair outside, where the (p,T) operations answer 0: keep a state of a
+    // region inside the range.
+    if (T != IF97_OutsideTemperature)
+        T = MinValue2(MaxValue2(T, IF97_Tmin), p < IF97_Pmax5 ? IF97_Tmax5 : IF97_Tmax);
     if (x == 0.0 || x == 1.0) return atPT(p, T);
     return atPX(p, x);
 }

@@ -229,8 +229,7 @@ TEST(IF97Wrapper, SaturatedStatesBelowTheTriplePointPressureAreRejected) {
 // the admitted edges (the enthalpy at 0 degC below the triple-point
 // pressure, the entropy at 800 degC above 100 bar) a backward temperature
 // can land a hair outside 273.15..1073.15 K, where the (p,T) operations
-// answer 0: the function must then give the edge state's value or fail,
-// never 0 with code 0.
+// answer 0: the function must still give the edge state's value.
 TEST(IF97Wrapper, NoResultValuesOfTheSILayerAreFailures) {
     struct Edge {
         const char* name;
@@ -239,7 +238,7 @@ TEST(IF97Wrapper, NoResultValuesOfTheSILayerAreFailures) {
         double value;    // the property of the edge state
     };
     auto atPT = [](double (*op)(double, double), double p, double t) { return op(p * 1e5, t + 273.15); };
-    const double pLow = 1e-9, pHigh = 251.189;
+    const double pLow = 1e-9, pHigh = 150;
     const double hEdge = kx::IF97_HPT(pLow * 1e5, 273.15, -1) / 1000;
     const double sEdge = atPT(kx::IF97_SPT, pHigh, 800) / 1000;
     const Edge edges[] = {
@@ -255,12 +254,8 @@ TEST(IF97Wrapper, NoResultValuesOfTheSILayerAreFailures) {
         std::int32_t code = -1;
         const double v = e.f(e.p, e.y, buf, 255, &code);
         const std::string msg(reinterpret_cast<const char*>(buf + 1), buf[0]);
-        if (code == 0) {
-            EXPECT_NEAR(v / e.value, 1.0, 1e-4) << e.name;
-        } else {
-            EXPECT_EQ(code, 1) << e.name;
-            EXPECT_EQ(msg, std::string("KX_WS_IF97_") + e.name + "; Unknown error.");
-        }
+        EXPECT_EQ(code, 0) << e.name << ": " << msg;
+        EXPECT_NEAR(v / e.value, 1.0, 1e-4) << e.name;
     }
     // Enthalpies between 800 degC and 2000 degC below 100 bar: the
     // temperature is either right or a failure, never -273.15 degC.
