@@ -137,10 +137,14 @@ double IF97_TCPT(double p, double T) {
             break;
         }
         case 3: {
-            const double v2 = IF97_R3_VPT(p + StepP3, T);
+            // The pressure step stays on the state's side of the saturation
+            // line: a vapour state less than one step below the saturation
+            // pressure steps down, or it would difference against the liquid.
+            const bool stepDown = T <= IF97_Tc && p < IF97_PsatT(T) && p + StepP3 >= IF97_PsatT(T);
+            const double v2 = IF97_R3_VPT(stepDown ? p - StepP3 : p + StepP3, T);
             if (!(v2 > 0)) return 0;  // failed volume search
             dpdT = (IF97_R3_PVT(v, T + StepT) - p) / StepT;
-            dvdp = (v2 - v) / StepP3;
+            dvdp = stepDown ? (v - v2) / StepP3 : (v2 - v) / StepP3;
             break;
         }
         case 4:

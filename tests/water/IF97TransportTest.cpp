@@ -64,8 +64,11 @@ TEST(IF97Transport, ConductivityIsSmoothWhereTheDerivativeSearchLeavesItsBracket
     struct Pair {
         double pEdge, pInside, T;
     };
+    // Saturated vapour in region 3 within 10 Pa of the saturation pressure:
+    // the pressure step of (dv/dp)_T must not reach the liquid volume.
+    const double ps630 = IF97_PsatT(630), ps646 = IF97_PsatT(646);
     for (Pair c : {Pair{1e8, 9.95e7, 623.0}, Pair{1e8, 9.95e7, 600.0}, Pair{1e8, 9.95e7, 300.0},
-                   Pair{1000.0, 2000.0, 273.15}}) {
+                   Pair{1000.0, 2000.0, 273.15}, Pair{ps630 - 5, ps630 - 20, 630.0}, Pair{ps646 - 1, ps646 - 20, 646.0}}) {
         const double edge = IF97_TCPT(c.pEdge, c.T), inside = IF97_TCPT(c.pInside, c.T);
         EXPECT_NEAR(edge / inside, 1.0, 2e-3) << c.pEdge << " Pa, " << c.T << " K";
     }
