@@ -2,6 +2,9 @@
 
 namespace kx {
 
-void RaiseMathError() { throw EMathError(); }
+void RaiseMathError() {
+    FpClearFlags(kTrappedFlags);
+    throw EMathError();
+}
 
 }  // namespace kx

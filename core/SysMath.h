@@ -19,6 +19,9 @@ struct EMathError : std::exception {
     const char* what() const noexcept override { return "floating-point fault"; }
 };
 
+// Throws EMathError. The fault is spent by becoming the exception, as a trap
+// is: the trapped status flags are cleared first, so a step that catches the
+// exception and goes on is not blamed for the fault a second time.
 [[noreturn]] void RaiseMathError();
 
 constexpr int kTrappedFlags = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
@@ -84,11 +87,12 @@ inline double IntPower(double base, int exponent) {
         --y;
         r *= b;
     }
+    // The multiplications overflow before any reciprocal is taken.
+    if (std::isinf(r) && std::isfinite(base)) RaiseMathError();
     if (exponent < 0) {
         if (r == 0) RaiseMathError();
         r = 1.0 / r;
     }
-    if (std::isinf(r) && std::isfinite(base)) RaiseMathError();
     return r;
 }
 

@@ -137,6 +137,15 @@ TEST(PropertyFrame, TranslatesEveryFailure) {
     EXPECT_EQ(code, 1);
     EXPECT_EQ(call([&](unsigned char*, int32_t, int32_t&) { return std::nan(""); }), 0);  // non-finite
     EXPECT_EQ(code, 1);
+    // A fault the body caught and handled itself is not reported again.
+    EXPECT_EQ(call([](unsigned char*, int32_t, int32_t&) {
+                  try {
+                      return kx::Exp(1000);
+                  } catch (const kx::EMathError&) {
+                      return 4.0;
+                  }
+              }), 4);
+    EXPECT_EQ(code, 0);
 
     // A failure with its own text and code keeps them; without a text it gets the generic one.
     EXPECT_EQ(call([](unsigned char* m, int32_t mx, int32_t& c) {

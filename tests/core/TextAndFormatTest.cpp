@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
+
 #include "core/SysMath.h"
 #include "core/SysUtils.h"
 
@@ -36,4 +38,23 @@ TEST(Power, FollowsThePlatformRules) {
     EXPECT_THROW(kx::Sqrt(-1), kx::EMathError);
     EXPECT_THROW(kx::Exp(1000), kx::EMathError);
     EXPECT_THROW(kx::ArcCos(1.5), kx::EMathError);
+}
+
+// A fault that becomes an exception is spent: no status flag is left for an
+// enclosing frame to report a second time after the exception was handled.
+// An integral power overflows on the way to its reciprocal, too.
+TEST(Power, AFaultThrowsAndLeavesNoFlagBehind) {
+    struct Row { const char* what; double (*f)(); } rows[] = {
+        {"exp overflows", [] { return kx::Exp(1000); }},
+        {"integral power overflows", [] { return kx::Power(10, 400); }},
+        {"reciprocal of an overflowing power", [] { return kx::Power(10, -400); }},
+        {"IntPower with a negative exponent overflows", [] { return kx::IntPower(1e200, -2); }},
+        {"real power overflows", [] { return kx::Power(10, 400.5); }},
+    };
+    for (const auto& r : rows) {
+        std::feclearexcept(FE_ALL_EXCEPT);
+        EXPECT_THROW(r.f(), kx::EMathError) << r.what;
+        EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW)) << r.what;
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
