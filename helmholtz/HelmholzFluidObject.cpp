@@ -380,7 +380,11 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, doub
                 TPhirValues l, v;
                 PhirValues(dl, tau, kx::kPhir, l);
                 PhirValues(dv, tau, kx::kPhir, v);
-                Ps = (l.phi - v.phi + kx::Ln(Dl / Dv)) * R_ * (t + dta) * Dl * Dv / (Dl - Dv) / 100;
+                const double Pnew = (l.phi - v.phi + kx::Ln(Dl / Dv)) * R_ * (t + dta) * Dl * Dv / (Dl - Dv) / 100;
+                // A faulted update (both densities on one root: Dl − Dv = 0)
+                // ends the step before it overwrites the last pressure.
+                kx::FpCheck();
+                Ps = Pnew;
                 const bool done = std::fabs(Ps - Pold) / Pold < 1e-10;
                 kx::FpCheck();
                 if (n == 100) {

@@ -58,6 +58,13 @@ struct TRestless : TR134a_FE {
     }
 };
 
+// R134a whose liquid-density estimate is the vapour one: both density
+// iterations of the saturation step land on the same root, and the pressure
+// update divides by Dl − Dv = 0.
+struct TOneRootStart : TR134a_FE {
+    double dsle(double t) const override { return dsve(t); }
+};
+
 // A failed saturation step reaches the caller with its code and its text:
 // behind "; " in the saturation methods, behind the flash's rewritten origin
 // in the flashes; the density solver does not look at it.
@@ -89,6 +96,24 @@ TEST(Framework, SaturationStepFailuresCarryTheirTexts) {
             EXPECT_EQ(v, 0) << r.name;
         }
     }
+}
+
+// A pressure update that faults leaves the pressure of the pass before, as a
+// trapped division would; the density solver then starts from that pressure
+// instead of failing on a non-number.
+TEST(Framework, FaultedPressureUpdateKeepsTheLastPressure) {
+    const TOneRootStart f;
+    Call c;
+    double Ps = -1, Dl = -1, Dv = -1;
+    f.Maxwell_Criterion_Ps(0, Ps, Dl, Dv, c.msg, 255, c.code);
+    EXPECT_EQ(c.code, 1);
+    EXPECT_EQ(c.Msg(), "Unknown Error");
+    EXPECT_EQ(Ps, f.Pse(0));
+    EXPECT_EQ(Dl, Dv);
+    const double P = f.Pse(0) * 1.0001;
+    const double D = f.DPT(P, 0, c.msg, 255, c.code);
+    EXPECT_EQ(c.code, 0) << c.Msg();
+    EXPECT_NEAR(f.PDT(D, 0), P, 1e-9 * P);
 }
 
 TEST(Framework, FixedPointsIgnoreTheBufferCapacity) {
