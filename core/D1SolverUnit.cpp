@@ -35,16 +35,22 @@ double KX_D2Solver(TD2Function F, double X1, double Y, double A, double B, doubl
             FB = F(X1, b);
         }
         double fa = FA - Y, fb = FB - Y;
-        FpCheck();
-        if (fa * fb > 0) return Fail(ErrMsg, ErrMsgMax, ErrCode, 103, "KX_D2Solver; No root possible");
+        const bool sameSign = fa * fb > 0;
+        FpCheck();  // a fault in F at the ends, or an overflowing sign test
+        if (sameSign) return Fail(ErrMsg, ErrMsgMax, ErrCode, 103, "KX_D2Solver; No root possible");
         if (a == b) return Fail(ErrMsg, ErrMsgMax, ErrCode, 104, "KX_D2Solver; No interval specified");
 
+        // An exact root ends the search, once no fault of F stands behind it.
+        const auto root = [](double x) {
+            FpCheck();
+            return x;
+        };
         int i = 0;
         while (std::fabs(b - a) > Tol && i <= kD2SolverMaxIterations) {
             ++i;
             double m = (a + b) / 2;
             double fm = F(X1, m) - Y;
-            if (fm == 0) return m;
+            if (fm == 0) return root(m);
 
             // Inverse quadratic interpolation through the ends and the
             // midpoint, or the secant when two residuals coincide; s is the
@@ -62,7 +68,7 @@ double KX_D2Solver(TD2Function F, double X1, double Y, double A, double B, doubl
             }
             FpCheck();  // a division by a vanished residual difference traps here
             double fx = F(X1, x) - Y;
-            if (a <= x && x <= b && fx == 0) return x;
+            if (a <= x && x <= b && fx == 0) return root(x);
 
             if (x < a || x > b) {
                 // Interpolant left the bracket: halve it.
@@ -80,7 +86,7 @@ double KX_D2Solver(TD2Function F, double X1, double Y, double A, double B, doubl
             const double x2 = x - 2 * s * fx;
             if (a < x2 && x2 < b) {
                 const double fx2 = F(X1, x2) - Y;
-                if (fx2 == 0) return x2;
+                if (fx2 == 0) return root(x2);
                 if (fx * fx2 < 0) {
                     if (x < x2) {
                         a = x, fa = fx, b = x2, fb = fx2;

@@ -51,6 +51,14 @@ struct Fn {
     double Step(double, double x) { return x > 1 ? 1 : -1; }
     double Parabola(double, double x) { ++calls; return x * (x - 3); }
     double Throws(double, double x) { if (x > 1.5) throw std::runtime_error("x"); return x; }
+    double Line(double, double x) { return x; }
+    // Divides by zero at x = 1.5 and still answers x there.
+    double FaultAt15(double, double x) {
+        volatile double zero = 0;
+        volatile double sink = x == 1.5 ? 1 / zero : 0;
+        (void)sink;
+        return x;
+    }
 };
 
 struct Solve {
@@ -89,6 +97,10 @@ TEST(KX_D2Solver, FailureCodes) {
         {SolveWith<&Fn::Square>(f, 0, 4, 2, 2), 104, "KX_D2Solver; No interval specified"},
         {SolveWith<&Fn::Parabola>(f, 0, 0, 0, 3), 1, "KX_D2Solver; Unknown Error"},  // target met at both ends
         {SolveWith<&Fn::Throws>(f, 0, 1.7, 0, 3), 1, "KX_D2Solver; Unknown Error"},
+        // A fault inside F is one even where F answers an exact root.
+        {SolveWith<&Fn::FaultAt15>(f, 0, 1.5, 0, 3), 1, "KX_D2Solver; Unknown Error"},
+        // The sign test of the ends overflows: a fault, not "no root".
+        {SolveWith<&Fn::Line>(f, 0, 0, 1e200, 2e200), 1, "KX_D2Solver; Unknown Error"},
     };
     for (const auto& r : rows) {
         EXPECT_EQ(r.s.code, r.code) << r.msg;
