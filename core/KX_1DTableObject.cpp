@@ -128,12 +128,15 @@ double TD1Table::Interpolate(TMethod Method, double x, bool Extrapolate, const S
     const auto body = [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
         const std::int32_t n = Count();
         if (Method == TMethod::Linear && n == 1) return Gety(0);
-        // A comparison with a value that is no number is an invalid operation.
+        xSort();
+        if (IdenticalXValues(Origin, msg, max, code)) return 0;
+        // No interval can hold a value that is no number, and no polynomial
+        // goes through a point without one: a fault, once equal x values
+        // (which the sort and the neighbour test find whatever x is) are
+        // ruled out.
         if (std::isnan(x)) RaiseMathError();
         for (std::int32_t i = 0; i < n; ++i)
             if (std::isnan(Items(i)->x)) RaiseMathError();
-        xSort();
-        if (IdenticalXValues(Origin, msg, max, code)) return 0;
         if ((x < Getx(0) || x > Getx(n - 1)) && !Extrapolate) {
             SetMsg(msg, max, Origin + "; No extrapolation allowed.");
             code = errNoExtrapolation;

@@ -124,6 +124,11 @@ TEST(D1Table, FailuresGiveZeroCodeAndText) {
         {"x is no number", kSquares, nan, true, 1, "; Unknown error.", {Linear, Quadratic, Cubic, Lagrange}},
         {"a point's x is no number", {{1, 1}, {nan, 2}, {3, 3}, {4, 4}}, 2, true, 1, "; Unknown error.",
          {Linear, Quadratic, Cubic, Lagrange}},
+        // Equal x values are reported before any comparison with x is made.
+        {"equal x values and x no number", {{1, 1}, {3, 2}, {1, 3}}, nan, true, 124,
+         "; Identical x-values in interpolation table.", {Linear, Quadratic, Cubic, Lagrange}},
+        {"equal x values beside an x that is no number", {{1, 1}, {1, 2}, {nan, 3}}, 2, true, 124,
+         "; Identical x-values in interpolation table.", {Linear, Quadratic, Cubic, Lagrange}},
         {"a used y is no number", {{1, 1}, {2, nan}, {3, 3}}, 2.5, false, 1, "; Unknown error.",
          {Linear, Quadratic, Cubic, Lagrange}},
         {"infinite x extrapolated", kSquares, INFINITY, true, 1, "; Unknown error.", {Linear, Quadratic}},
