@@ -50,9 +50,10 @@ double Defined(double q) {
     if (IF97_IsFailed(q)) NoResult();
     return q;
 }
-// An enthalpy, entropy, heat capacity or speed of sound: besides NaN, the SI
-// layer's 0 for a (p,T) outside every region (which a backward equation's
-// temperature a hair beyond 273.15 K or 1073.15 K can reach) is no state.
+// A heat capacity or speed of sound: besides NaN, the SI layer's 0 for a
+// (p,T) outside every region is no state. Enthalpies and entropies are
+// only checked for NaN (Defined): 0 is a real value of theirs near the
+// triple point, and every state the checks admit lies inside a region.
 double Property(double q) {
     if (IF97_IsFailed(q) || q == 0) NoResult();
     return q;
@@ -171,13 +172,13 @@ bool ChecksPS(Call& c, double p, double s) {
 // Temperature with enthalpy or entropy: only the two-phase range at t.
 bool ChecksTH(Call& c, double t, double h) {
     if (ChecksT(c, t)) return true;
-    if (c.Check(h, Property(IF97_HTX(K(t), 0)) / 1000.0, "<", "Enthalpy", "kJ/kg", errEnthalpyLow)) return true;
-    return c.Check(h, Property(IF97_HTX(K(t), 1)) / 1000.0, ">", "Enthalpy", "kJ/kg", errEnthalpyHigh);
+    if (c.Check(h, Defined(IF97_HTX(K(t), 0)) / 1000.0, "<", "Enthalpy", "kJ/kg", errEnthalpyLow)) return true;
+    return c.Check(h, Defined(IF97_HTX(K(t), 1)) / 1000.0, ">", "Enthalpy", "kJ/kg", errEnthalpyHigh);
 }
 bool ChecksTS(Call& c, double t, double s) {
     if (ChecksT(c, t)) return true;
-    if (c.Check(s, Property(IF97_STX(K(t), 0)) / 1000.0, "<", "Entropy", "kJ/kgK", errEntropyLow)) return true;
-    return c.Check(s, Property(IF97_STX(K(t), 1)) / 1000.0, ">", "Entropy", "kJ/kgK", errEntropyHigh);
+    if (c.Check(s, Defined(IF97_STX(K(t), 0)) / 1000.0, "<", "Entropy", "kJ/kgK", errEntropyLow)) return true;
+    return c.Check(s, Defined(IF97_STX(K(t), 1)) / 1000.0, ">", "Entropy", "kJ/kgK", errEntropyHigh);
 }
 
 // ---- computations needing more than one SI operation ------------------------------
@@ -240,24 +241,24 @@ KX_WS_IF97_DEFINE1(PsatT, t, ChecksT, IF97_PsatT(K(t)) / IF97_PaPerBar)
 KX_WS_IF97_DEFINE1(TsatP, p, ChecksP, IF97_TsatP(Pa(p)) - IF97_CelsiusOffset)
 KX_WS_IF97_DEFINE2(DTX, t, x, ChecksTX, 1.0 / Positive(IF97_VTX(K(t), x)))
 KX_WS_IF97_DEFINE2(VTX, t, x, ChecksTX, Positive(IF97_VTX(K(t), x)))
-KX_WS_IF97_DEFINE2(HTX, t, x, ChecksTX, Property(IF97_HTX(K(t), x)) / 1000.0)
-KX_WS_IF97_DEFINE2(STX, t, x, ChecksTX, Property(IF97_STX(K(t), x)) / 1000.0)
+KX_WS_IF97_DEFINE2(HTX, t, x, ChecksTX, Defined(IF97_HTX(K(t), x)) / 1000.0)
+KX_WS_IF97_DEFINE2(STX, t, x, ChecksTX, Defined(IF97_STX(K(t), x)) / 1000.0)
 KX_WS_IF97_DEFINE2(DPX, p, x, ChecksPX, 1.0 / Positive(IF97_VPX(Pa(p), x)))
 KX_WS_IF97_DEFINE2(VPX, p, x, ChecksPX, Positive(IF97_VPX(Pa(p), x)))
-KX_WS_IF97_DEFINE2(HPX, p, x, ChecksPX, Property(IF97_HPX(Pa(p), x)) / 1000.0)
-KX_WS_IF97_DEFINE2(SPX, p, x, ChecksPX, Property(IF97_SPX(Pa(p), x)) / 1000.0)
+KX_WS_IF97_DEFINE2(HPX, p, x, ChecksPX, Defined(IF97_HPX(Pa(p), x)) / 1000.0)
+KX_WS_IF97_DEFINE2(SPX, p, x, ChecksPX, Defined(IF97_SPX(Pa(p), x)) / 1000.0)
 KX_WS_IF97_DEFINE2(DPT, p, t, ChecksPT, 1.0 / Positive(PT(IF97_VPT, p, t)))
 KX_WS_IF97_DEFINE2(VPT, p, t, ChecksPT, Positive(PT(IF97_VPT, p, t)))
-KX_WS_IF97_DEFINE2(HPT, p, t, ChecksPT, Property(PT(HPTByRegion, p, t)) / 1000.0)
-KX_WS_IF97_DEFINE2(SPT, p, t, ChecksPT, Property(PT(IF97_SPT, p, t)) / 1000.0)
+KX_WS_IF97_DEFINE2(HPT, p, t, ChecksPT, Defined(PT(HPTByRegion, p, t)) / 1000.0)
+KX_WS_IF97_DEFINE2(SPT, p, t, ChecksPT, Defined(PT(IF97_SPT, p, t)) / 1000.0)
 KX_WS_IF97_DEFINE2(TPH, p, h, ChecksPH, Celsius(IF97_TPH(Pa(p), J(h))))
 KX_WS_IF97_DEFINE2(XPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Defined(IF97_XPH(Pa(p), J(h)))))
-KX_WS_IF97_DEFINE2(SPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Property(IF97_SPH(Pa(p), J(h))) / 1000.0))
+KX_WS_IF97_DEFINE2(SPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Defined(IF97_SPH(Pa(p), J(h))) / 1000.0))
 KX_WS_IF97_DEFINE2(VPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), Positive(IF97_VPH(Pa(p), J(h)))))
 KX_WS_IF97_DEFINE2(DPH, p, h, ChecksPH, (InRegionPH(Pa(p), J(h)), 1.0 / Positive(IF97_VPH(Pa(p), J(h)))))
 KX_WS_IF97_DEFINE2(TPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Celsius(IF97_TPS(Pa(p), J(s)))))
 KX_WS_IF97_DEFINE2(XPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Defined(IF97_XPS(Pa(p), J(s)))))
-KX_WS_IF97_DEFINE2(HPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Property(IF97_HPS(Pa(p), J(s))) / 1000.0))
+KX_WS_IF97_DEFINE2(HPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Defined(IF97_HPS(Pa(p), J(s))) / 1000.0))
 KX_WS_IF97_DEFINE2(VPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), Positive(IF97_VPS(Pa(p), J(s)))))
 KX_WS_IF97_DEFINE2(DPS, p, s, ChecksPS, (InRegionPS(Pa(p), J(s)), 1.0 / Positive(IF97_VPS(Pa(p), J(s)))))
 KX_WS_IF97_DEFINE2(XTH, t, h, ChecksTH, Defined(IF97_XTH(K(t), J(h))))

@@ -105,6 +105,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- admitted values: conversions and the edges of each range ------------------------
+// The vapour fraction at the triple-point pressure whose mixture enthalpy is
+// exactly 0 J/kg (the saturated liquid there lies just below 0).
+double ZeroEnthalpyFraction() {
+    const double p = 0.00611213 * 1e5, T = kx::IF97_TsatP(p);
+    const double hL = kx::IF97_R1_HPT(p, T), hV = kx::IF97_R2_HPT(p, T);
+    return -hL / (hV - hL);
+}
+
 struct ValueCase {
     const char* name;
     Call call;
@@ -152,6 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"HTX_fraction_0", CALL(KX_WS_IF97_HTX(100, 0, m, x, c)), 419.099155, 5e-6},
         ValueCase{"HTX_fraction_1", CALL(KX_WS_IF97_HTX(100, 1, m, x, c)), 2675.572029, 5e-6},
         ValueCase{"HPX_at_triple_pressure", CALL(KX_WS_IF97_HPX(0.00611213, 1, m, x, c)), 2500.89262, 5e-5},
+        ValueCase{"HPX_enthalpy_exactly_0", CALL(KX_WS_IF97_HPX(0.00611213, ZeroEnthalpyFraction(), m, x, c)), 0, 1e-12},
         // pressure-temperature bands: 0 degC admitted, 2000 degC below 100 bar only
         ValueCase{"HPT_0degC", CALL(KX_WS_IF97_HPT(1, 0, m, x, c)), 0.0596623, 5e-7},
         ValueCase{"VPT_2000degC_99_99bar", CALL(KX_WS_IF97_VPT(99.99, 2000, m, x, c)), 0.1050, 5e-3},
