@@ -18,13 +18,14 @@ double FromBase(const TUnitObject& U, double Value) {
 }
 
 // Evaluates a conversion as a region that catches its own faults: where a
-// step would trap (a division by zero, an overflow, an invalid operation) or
-// the result is no finite number, the answer is 0 and no flag leaks out.
+// step would trap (a division by zero, an overflow, an invalid operation) the
+// answer is 0 and no flag leaks out. A value that is no finite number passes
+// through as it is: it is the caller's to see, not a plausible 0.
 template <class Steps>
 double Guarded(Steps steps) {
     FpScope scope;
     const double r = steps();
-    if (std::isfinite(r) && !std::fetestexcept(kTrappedFlags)) return r;
+    if (!std::fetestexcept(kTrappedFlags)) return r;
     std::feclearexcept(kTrappedFlags);
     return 0;
 }

@@ -22,8 +22,8 @@ public:
     bool Reciprocal = false;
 
     // (Value - Offset) / Factor, the value in the standard unit; 0 where the
-    // arithmetic fails (a zero factor, an overflow, a value that is no
-    // finite number).
+    // arithmetic fails (a zero factor, an overflow). A value that is no
+    // finite number comes back as such.
     double ConvertToBaseUnit(double Value) const;
     // Offset + Factor * Value, the value in this unit; 0 where it fails.
     double ConvertFromBaseUnit(double Value) const;

@@ -325,6 +325,10 @@ TEST_F(PropertyTable, Conversions) {
         {"BTU/kWh to efficiency", Between, 9000 * 0.9478169879134378, "BTU/kWh", "eff%", 40, 1e-12},
         {"zero efficiency has no heat rate", ToStd, 0, "eff%", "", 0, 0},
         {"zero heat rate has no efficiency", FromStd, 0, "eff%", "", 0, 0},
+        // A value that is no finite number is no fault of the conversion: it
+        // stays visible to the caller rather than turning into a plausible 0.
+        {"infinite value to standard", ToStd, INFINITY, "\xB0" "F", "", INFINITY, 0},
+        {"infinite value between units", Between, -INFINITY, "\xB0" "F", "K", -INFINITY, 0},
         {"overflow gives 0", FromStd, 1e306, "CFH (ft3/h)", "", 0, 0},
         {"overflow on the way to a reciprocal unit", Between, 1.7e308, "BTU/HPh", "eff%", 0, 0},
     };
@@ -341,6 +345,13 @@ TEST_F(PropertyTable, Conversions) {
         // an enclosing property frame to report.
         EXPECT_FALSE(std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW)) << r.what;
     }
+}
+
+TEST_F(PropertyTable, NotANumberStaysNotANumber) {
+    const double nan = std::nan("");
+    EXPECT_TRUE(std::isnan(T().ConvertToStandard(nan, "bar(a)")));
+    EXPECT_TRUE(std::isnan(T().ConvertFromStandard(nan, "K")));
+    EXPECT_TRUE(std::isnan(T().Convert(nan, "kW", "HP")));
 }
 
 TEST_F(PropertyTable, Lookups) {
