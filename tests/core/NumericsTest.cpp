@@ -123,6 +123,12 @@ TEST(KX_D2Solver, NarrowBracketAndGivenEndValues) {
     // Narrower than Tol: no iteration; the end with the smaller residual, b on a tie.
     Solve s = SolveWith<&Fn::Square>(f, 0, 4, 1.9999, 2.0002, 0, 0, 1e-3);
     EXPECT_EQ(s.result, 1.9999);
+    // An end that is an exact root comes back after one iteration.
+    f.calls = 0;
+    Solve end = SolveWith<&Fn::Square>(f, 0, 4, 2, 5);
+    EXPECT_EQ(end.code, 0);
+    EXPECT_EQ(end.result, 2);
+    EXPECT_EQ(f.calls, 4);  // both ends, the midpoint, the interpolated point
     f.calls = 0;
     // FA given, FB = 0 used as given: nothing is computed at the ends.
     Solve g = SolveWith<&Fn::Square>(f, 0, 1, 0, 3, 9, 0, 10);
