@@ -146,6 +146,25 @@ TEST(R134aLibrary, TwoPhaseLeverRuleAndLabels) {
     EXPECT_EQ(Invoke(CALL(KX_R134a_FE_XPS_(50, 1.8, m, mx, c))).value, 1);
 }
 
+// Just outside the two-phase region the single-phase results join the
+// saturated ones: the density is taken on the side of the saturation line the
+// flash found, never on the other phase's root.
+TEST(R134aLibrary, SinglePhaseJoinsTheSaturationLine) {
+    const struct {
+        double P, x, dh;  // bar, saturated side, enthalpy step away from it
+    } rows[] = {{1, 0, -1e-3}, {10, 0, -1e-3}, {35, 0, -1e-3}, {1, 1, 1e-3}, {10, 1, 1e-3}, {35, 1, 1e-3}};
+    for (const auto& r : rows) {
+        const double H = Invoke(CALL(KX_R134a_FE_HPX_(r.P, r.x, m, mx, c))).value + r.dh;
+        const Result x = Invoke(CALL(KX_R134a_FE_XPH_(r.P, H, m, mx, c)));
+        const Result D = Invoke(CALL(KX_R134a_FE_DPH_(r.P, H, m, mx, c)));
+        const Result S = Invoke(CALL(KX_R134a_FE_SPH_(r.P, H, m, mx, c)));
+        ASSERT_EQ(D.code, 0) << D.msg;
+        EXPECT_EQ(x.value, r.x) << r.P << " bar";
+        EXPECT_NEAR(D.value, Invoke(CALL(KX_R134a_FE_DPX_(r.P, r.x, m, mx, c))).value, 0.05) << r.P << " bar, x " << r.x;
+        EXPECT_NEAR(S.value, Invoke(CALL(KX_R134a_FE_SPX_(r.P, r.x, m, mx, c))).value, 1e-5) << r.P << " bar, x " << r.x;
+    }
+}
+
 // Messages are cut to the caller's capacity.
 TEST(R134aLibrary, MessageCutToCapacity) {
     unsigned char m[256] = {};
