@@ -367,7 +367,10 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, doub
             Ps = Pse(t);
             Dl = dsle(t);
             Dv = dsve(t);
-            if (t > Tc_Max_) return 0;  // near the critical point the estimates stand
+            // Near the critical point the estimates stand, the densities too:
+            // without them the two-phase properties there would divide by
+            // zero or fall back to the ideal gas.
+            if (t > Tc_Max_) return 0;
             const double tau = Tau(t);
             double dl = Dl / Dcr_, dv = Dv / Dcr_;
             for (int n = 1;; ++n) {
