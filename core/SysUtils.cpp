@@ -1,7 +1,8 @@
 #include "SysUtils.h"
 
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 namespace kx {
@@ -18,8 +19,10 @@ struct Decimal {
 };
 
 Decimal ToDecimal(double a) {
+    // to_chars is locale-independent: d.dddddddddddddddde[+-]XX
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.16e", a);  // d.dddddddddddddddde[+-]XX
+    auto res = std::to_chars(buf, buf + sizeof buf - 1, a, std::chars_format::scientific, 16);
+    *res.ptr = 0;
     Decimal d{};
     d.digits[0] = buf[0];
     std::memcpy(d.digits + 1, buf + 2, 16);
