@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
+#include "helmholtz/KX_R32_FE_Lib_Root.h"
 
 namespace {
 
@@ -19,12 +20,17 @@ struct FluidState {
 
 std::vector<FluidState> States() {
     auto r134a = [] { return static_cast<THelmholzFluid*>(R134a_FE); };
+    auto r32 = [] { return static_cast<THelmholzFluid*>(R32_FE); };
     return {
         {"R134a_liquid", r134a, 10, 20, 0},
         {"R134a_vapour", r134a, 1, 20, -40},
         {"R134a_supercritical", r134a, 100, 150, 60},
         {"R134a_dense_cold", r134a, 300, -80, -90},
         {"R134a_hot_gas", r134a, 0.01, 180, 95},
+        {"R32_liquid", r32, 20, 0, -20},
+        {"R32_vapour", r32, 1, 20, -60},
+        {"R32_supercritical", r32, 100, 120, 70},
+        {"R32_dense_cold_above_Pc", r32, 300, -105, -130},
     };
 }
 
