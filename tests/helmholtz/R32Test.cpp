@@ -55,3 +55,31 @@ INSTANTIATE_TEST_SUITE_P(R32, FluidEstimate, ::testing::ValuesIn(kEstimates), TC
 INSTANTIATE_TEST_SUITE_P(R32, FluidOnePass, ::testing::Values(&R32));
 
 }  // namespace
+
+namespace {
+
+// Between the switch of the estimates (75.73 °C) and the highest Maxwell
+// temperature the iteration starts from the straight lines; from there it
+// may fail, but a state it reports as found is a true two-phase state, never
+// both densities on one root.
+TEST(R32Saturation, NearCriticalStateIsFoundOrReportedFailed) {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    int found = 0;
+    for (int i = 0; i <= 434; ++i) {
+        const double t = 75.73 + 0.005 * i;  // up to 77.9 °C
+        double Ps = 0, Dl = 0, Dv = 0;
+        R32_FE->Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
+        if (code != 0) {
+            EXPECT_TRUE(code == 1 || code == 26) << t;
+            continue;
+        }
+        ++found;
+        EXPECT_GT(Dl - Dv, 100) << t << " C: " << Dl << " / " << Dv;
+        EXPECT_NEAR(R32_FE->PDT(Dl, t), Ps, 1e-6 * Ps) << t;
+        EXPECT_NEAR(R32_FE->PDT(Dv, t), Ps, 1e-6 * Ps) << t;
+    }
+    EXPECT_GT(found, 100);
+}
+
+}  // namespace
