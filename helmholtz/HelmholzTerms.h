@@ -264,4 +264,95 @@ inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm>
     }
 }
 
+// Non-analytic terms of the critical region, n Δ^b δ ψ, with x = (δ − 1)²,
+//   θ = (1 − τ) + A x^(1/(2β)),  Δ = θ² + B x^a,  ψ = exp(−C (δ − 1)² − D (τ − 1)²)
+// (Span & Wagner 1996; Wagner & Pruß 2002).
+struct TNonAnalyticTerm {
+    double n, a, b, beta, A, B, C, D;
+};
+
+// θ, Δ, ψ of one term at one state and their derivatives, each formed from
+// the shared pieces on demand. ∂²Δ/∂δ² is written without dividing by δ − 1,
+// so δ = 1 gives its limit 0 instead of a fault. At the critical point itself
+// (Δ = 0) the products of Δ^(b−1) or Δ^(b−2) with a factor that vanishes
+// there take their limit 0; only ∂²(Δ^b)/∂τ², which grows without bound
+// (an infinite isochoric heat capacity), raises.
+class TNonAnalyticParts {
+public:
+    TNonAnalyticParts(const TNonAnalyticTerm& k, double delta, double tau)
+        : k_(k), u_(delta - 1), x_(u_ * u_), tu_(tau - 1), X_(x_), theta_(-tu_ + k.A * X_(0.5 / k.beta)),
+          Delta_(theta_ * theta_ + k.B * X_(k.a)), DeltaPow_(Delta_), psi_(Exp(-k.C * u_ * u_ - k.D * tu_ * tu_)) {}
+
+    double Theta() const { return theta_; }
+    double DDelta() const { return Delta_; }
+    double DDeltab() const { return DeltaPow_(k_.b); }
+    double DDeltad() const { return u_ * DdOverU(); }
+    double DDeltadd() const {
+        const double p = X_(0.5 / k_.beta - 1);
+        return DdOverU() + 4 * k_.B * k_.a * (k_.a - 1) * X_(k_.a - 1) +
+               2 * k_.A * k_.A / (k_.beta * k_.beta) * p * p * x_ + k_.A * theta_ * (4 / k_.beta) * (0.5 / k_.beta - 1) * p;
+    }
+    double DDeltabid() const { return Delta_ == 0 ? 0.0 : k_.b * DeltaPow_(k_.b - 1) * DDeltad(); }
+    double DDeltabidd() const {
+        if (Delta_ == 0) return 0.0;
+        const double dd = DDeltad();
+        return k_.b * (DeltaPow_(k_.b - 1) * DDeltadd() + (k_.b - 1) * DeltaPow_(k_.b - 2) * dd * dd);
+    }
+    double DDeltabit() const { return Delta_ == 0 ? 0.0 : -2 * theta_ * k_.b * DeltaPow_(k_.b - 1); }
+    double DDeltabitt() const {
+        return 2 * k_.b * DeltaPow_(k_.b - 1) + 4 * theta_ * theta_ * k_.b * (k_.b - 1) * DeltaPow_(k_.b - 2);
+    }
+    double DDeltabidt() const {
+        if (Delta_ == 0) return 0.0;
+        return -k_.A * k_.b * (2 / k_.beta) * DeltaPow_(k_.b - 1) * u_ * X_(0.5 / k_.beta - 1) -
+               2 * theta_ * k_.b * (k_.b - 1) * DeltaPow_(k_.b - 2) * DDeltad();
+    }
+    double Psi() const { return psi_; }
+    double Psid() const { return -2 * k_.C * u_ * psi_; }
+    double Psidd() const { return (2 * k_.C * u_ * u_ - 1) * 2 * k_.C * psi_; }
+    double Psit() const { return -2 * k_.D * tu_ * psi_; }
+    double Psitt() const { return (2 * k_.D * tu_ * tu_ - 1) * 2 * k_.D * psi_; }
+    double Psidt() const { return 4 * k_.C * k_.D * u_ * tu_ * psi_; }
+
+private:
+    // ∂Δ/∂δ / (δ − 1)
+    double DdOverU() const {
+        return k_.A * theta_ * (2 / k_.beta) * X_(0.5 / k_.beta - 1) + 2 * k_.B * k_.a * X_(k_.a - 1);
+    }
+
+    const TNonAnalyticTerm& k_;
+    double u_, x_, tu_;  // δ − 1, (δ − 1)², τ − 1
+    TPowers X_;          // powers of x
+    double theta_, Delta_;
+    TPowers DeltaPow_;  // powers of Δ
+    double psi_;
+};
+
+inline void AddNonAnalyticTerms(const TReducedState& s, std::span<const TNonAnalyticTerm> rows, unsigned need,
+                                TPhirValues& r) {
+    const double delta = s.delta;
+    for (const TNonAnalyticTerm& k : rows) {
+        const TNonAnalyticParts p(k, delta, s.tau);
+        const double Db = p.DDeltab(), psi = p.Psi();
+        if (need & kPhir) r.phi += k.n * delta * Db * psi;
+        if (need & (kPhirT | kPhirTT | kPhirDT)) {
+            const double Dbt = p.DDeltabit(), psit = p.Psit();
+            if (need & kPhirT) r.t += k.n * delta * (Dbt * psi + Db * psit);
+            if (need & kPhirTT) r.tt += k.n * delta * (p.DDeltabitt() * psi + 2 * Dbt * psit + Db * p.Psitt());
+            if (need & kPhirDT) {
+                r.dt += k.n * (Db * (psit + delta * p.Psidt()) + delta * p.DDeltabid() * psit +
+                               Dbt * (psi + delta * p.Psid()) + p.DDeltabidt() * delta * psi);
+            }
+        }
+        if (need & (kPhirD | kPhirDD)) {
+            const double psid = p.Psid(), Dbd = p.DDeltabid();
+            if (need & kPhirD) r.d += k.n * (Db * (psi + delta * psid) + Dbd * delta * psi);
+            if (need & kPhirDD) {
+                r.dd += k.n * (Db * (2 * psid + delta * p.Psidd()) + 2 * Dbd * (psi + delta * psid) +
+                               p.DDeltabidd() * delta * psi);
+            }
+        }
+    }
+}
+
 }  // namespace kx

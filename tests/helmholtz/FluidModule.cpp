@@ -1,6 +1,7 @@
 // The fluids under test start and end here, in the order of a module that
 // holds them.
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
@@ -11,6 +12,7 @@ const TModuleUnits Module{
     {HelmholzFluidObject_Initialize, HelmholzFluidObject_Finalize},
     {KX_R32_FE_Lib_Root_Initialize, KX_R32_FE_Lib_Root_Finalize},
     {KX_R134a_FE_Lib_Root_Initialize, KX_R134a_FE_Lib_Root_Finalize},
+    {KX_CO2_FE_Lib_Root_Initialize, KX_CO2_FE_Lib_Root_Finalize},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 
@@ -20,6 +21,7 @@ struct FluidState {
 
 std::vector<FluidState> States() {
     auto r134a = [] { return static_cast<THelmholzFluid*>(R134a_FE); };
+    auto co2 = [] { return static_cast<THelmholzFluid*>(CO2_FE); };
     auto r32 = [] { return static_cast<THelmholzFluid*>(R32_FE); };
     return {
         {"R134a_liquid", r134a, 10, 20, 0},
@@ -31,6 +33,11 @@ std::vector<FluidState> States() {
         {"R32_vapour", r32, 1, 20, -60},
         {"R32_supercritical", r32, 100, 120, 70},
         {"R32_dense_cold_above_Pc", r32, 300, -105, -130},
+        {"CO2_liquid", co2, 60, 10, -20},
+        {"CO2_vapour", co2, 10, 20, 25},
+        {"CO2_supercritical", co2, 200, 100, 0},
+        {"CO2_dense_cold", co2, 5000, -50, -56},
+        {"CO2_hot_gas", co2, 0.01, 800, 30},
     };
 }
 

@@ -18,6 +18,8 @@ constexpr kx::TPolyTerm kPoly[] = {{0.7, 1.5, 2}, {-0.3, -0.5, 1}, {0.2, 2, 1.5}
 constexpr kx::TExpTerm kExp[] = {{0.4, 2.5, 3, 2}, {-0.6, 1, 1, 1}, {0.1, 7, 2, 3}, {-0.02, 12, 5, 4}};
 constexpr kx::TExpMinusOneTerm kExpMinusOne[] = {{0.8, 3, 2}, {-0.25, 4.5, 1}};
 constexpr kx::TGaussTerm kGauss[] = {{0.9, 1.2, 2, 20, 1, 300, 1.1}, {-0.5, 0, 1, 10, 0.9, 150, 1.2}};
+// Non-analytic rows with wide bells (small C, D), a fractional and an integral a.
+constexpr kx::TNonAnalyticTerm kNonAnalytic[] = {{-0.7, 3.5, 0.875, 0.3, 0.7, 0.3, 1.5, 2}, {0.4, 3, 0.925, 0.3, 0.7, 1, 2.5, 4}};
 
 using Kind = void (*)(const kx::TReducedState&, unsigned, TPhirValues&);
 
@@ -31,6 +33,7 @@ const KindCase kKinds[] = {
     {"exponential", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddExponentialTerms(s, kExp, n, r); }},
     {"exp_minus_one", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddExpMinusOneTerms(s, kExpMinusOne, n, r); }},
     {"gaussian", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddGaussianTerms(s, kGauss, n, r); }},
+    {"non_analytic", [](const kx::TReducedState& s, unsigned n, TPhirValues& r) { kx::AddNonAnalyticTerms(s, kNonAnalytic, n, r); }},
 };
 
 TPhirValues Eval(Kind add, double delta, double tau) {

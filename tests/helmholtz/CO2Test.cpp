@@ -1,0 +1,138 @@
+// Carbon dioxide: the check values of its equation of state and ancillaries,
+// and the critical point, where the non-analytic terms meet their limits.
+#include <cmath>
+
+#include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "tests/helmholtz/FluidChecks.h"
+
+namespace {
+
+THelmholzFluid* CO2() { return CO2_FE; }
+
+using F = THelmholzFluid;
+
+// Span and Wagner (1996) reduced Helmholtz energy, printed to 9-10
+// significant digits.
+const TPhiCheck kPhi[] = {
+    {"phio_1_1", CO2, &F::Phio, 1, 1, 4.579442822, 5e-10},
+    {"phiot_1_1", CO2, &F::Phiot, 1, 1, -0.9118702538, 5e-11},
+    {"phiott_1_1", CO2, &F::Phiott, 1, 1, -3.499775409, 5e-10},
+    {"phir_1_1", CO2, &F::Phir, 1, 1, -0.9821251112, 5e-11},
+    {"phio_2_1p3", CO2, &F::Phio, 2, 1.3, 4.872490213, 5e-10},
+    {"phir_2_1p3", CO2, &F::Phir, 2, 1.3, -2.763406331, 5e-10},
+    {"phirt_2_1p3", CO2, &F::Phirt, 2, 1.3, -4.40610413, 5e-9},
+    {"phirtt_2_1p3", CO2, &F::Phirtt, 2, 1.3, -1.58231939, 5e-9},
+    {"phird_2_1p3", CO2, &F::Phird, 2, 1.3, -0.7593501732, 5e-11},
+    {"phirdd_2_1p3", CO2, &F::Phirdd, 2, 1.3, -0.3513502007, 5e-11},
+    {"phirdt_2_1p3", CO2, &F::Phirdt, 2, 1.3, -1.955976703, 5e-10},
+    {"phio_0p5_0p8", CO2, &F::Phio, 0.5, 0.8, 3.984712528, 5e-10},
+    {"phiot_0p5_0p8", CO2, &F::Phiot, 0.5, 0.8, 0.01217649679, 5e-12},
+    {"phiott_0p5_0p8", CO2, &F::Phiott, 0.5, 0.8, -6.065400817, 5e-10},
+    {"phir_0p5_0p8", CO2, &F::Phir, 0.5, 0.8, -0.3193137119, 5e-11},
+    {"phirt_0p5_0p8", CO2, &F::Phirt, 0.5, 0.8, -1.071425057, 5e-10},
+    {"phirtt_0p5_0p8", CO2, &F::Phirtt, 0.5, 0.8, -1.021914811, 5e-10},
+    {"phird_0p5_0p8", CO2, &F::Phird, 0.5, 0.8, -0.5500673621, 5e-11},
+    {"phirdd_0p5_0p8", CO2, &F::Phirdd, 0.5, 0.8, 0.3447056117, 5e-11},
+    {"phirdt_0p5_0p8", CO2, &F::Phirdt, 0.5, 0.8, -1.956320719, 5e-10},
+    {"phiod_2", CO2, &F::Phiod, 2, 1.3, 0.5, 0},
+    {"phiodt_any", CO2, &F::Phiodt, 0.7, 1.3, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(CO2, FluidPhi, ::testing::ValuesIn(kPhi), TCheckName());
+
+// The ancillaries to their printed digits, their meeting at the critical
+// point, and tse, which is no exact inverse of Pse.
+const TEstimateCheck kEstimates[] = {
+    {"Pse_Tt", CO2, &F::Pse, -56.558, 5.1796, 5e-5},
+    {"Pse_0", CO2, &F::Pse, 0, 34.850, 5e-4},
+    {"Pse_Tc", CO2, &F::Pse, 30.9782, 73.773, 1e-12},
+    {"dsle_0", CO2, &F::dsle, 0, 927.41, 5e-3},
+    {"dsve_0", CO2, &F::dsve, 0, 97.644, 5e-4},
+    {"dsve_Tt", CO2, &F::dsve, -56.558, 13.761, 5e-4},
+    {"dsle_Tc", CO2, &F::dsle, 30.9782, 467.6, 1e-12},
+    {"dsve_Tc", CO2, &F::dsve, 30.9782, 467.6, 1e-12},
+    {"tse_Pc", CO2, &F::tse, 73.773, 30.9782, 1e-12},
+    {"tse_Pse_0", CO2, &F::tse, 34.850, -0.348, 5e-4},
+    {"tse_Pt", CO2, &F::tse, 5.1795, -56.907, 5e-4},
+    {"tse_above_Pc", CO2, &F::tse, 100, 45.5275, 5e-5},
+    {"Tmin_low_p", CO2, &F::Tmin, 0.01, -56.558, 0},
+    {"Tmin_Pmax", CO2, &F::Tmin, 8000, -56.558, 0},
+};
+INSTANTIATE_TEST_SUITE_P(CO2, FluidEstimate, ::testing::ValuesIn(kEstimates), TCheckName());
+
+// Above the critical temperature the real powers of a negative θ fault;
+// the saturation step catches that.
+TEST(CO2, EstimatesFaultAboveTheCriticalTemperature) {
+    EXPECT_THROW(CO2_FE->Pse(31), kx::EMathError);
+    EXPECT_THROW(CO2_FE->dsle(31), kx::EMathError);
+    EXPECT_THROW(CO2_FE->dsve(31), kx::EMathError);
+}
+
+// The saturated liquid and vapour at 300 K both give the saturation pressure.
+TEST(CO2, PressureOfTheSaturatedStatesAt300K) {
+    EXPECT_NEAR(CO2_FE->PDT(679.24, 26.85), 67.131, 5e-4);
+    EXPECT_NEAR(CO2_FE->PDT(268.58, 26.85), 67.131, 5e-4);
+}
+
+using Slot = double (THelmholzFluid::*)(double, double) const;
+
+struct SlotOf {
+    const char* name;
+    Slot slot;
+    double kx::TPhirValues::*value;
+};
+const SlotOf kSlots[] = {
+    {"phir", &F::Phir, &kx::TPhirValues::phi}, {"phirt", &F::Phirt, &kx::TPhirValues::t},
+    {"phird", &F::Phird, &kx::TPhirValues::d}, {"phirdd", &F::Phirdd, &kx::TPhirValues::dd},
+    {"phirdt", &F::Phirdt, &kx::TPhirValues::dt},
+};
+
+// The one pass equals each slot, on the line δ = 1 and at the critical
+// point too (the second τ-derivative apart, which has no value there).
+TEST(CO2, OnePassEqualsTheSlots) {
+    for (double delta : {1e-3, 0.4, 1.0, 2.5}) {
+        for (double tau : {0.8, 1.0, 1.5}) {
+            const bool critical = delta == 1 && tau == 1;
+            kx::TPhirValues r;
+            CO2_FE->PhirValues(delta, tau, kx::kPhirAll & ~(critical ? kx::kPhirTT : 0u), r);
+            for (const SlotOf& s : kSlots)
+                EXPECT_EQ(r.*s.value, (CO2_FE->*s.slot)(delta, tau)) << s.name << " " << delta << " " << tau;
+            if (!critical) {
+                EXPECT_EQ(r.tt, CO2_FE->Phirtt(delta, tau)) << delta << " " << tau;
+            }
+        }
+    }
+}
+
+// At the critical density the second δ-derivative is finite at every τ, and
+// at the critical point the first derivatives are those of φʳ itself; only
+// ∂²φʳ/∂τ² (an infinite cv) faults.
+TEST(CO2, CriticalDensityAndCriticalPoint) {
+    const double h = 1e-6;
+    for (double tau : {0.9, 1.1, 1.5}) {
+        const double numeric = (CO2_FE->Phird(1 + h, tau) - CO2_FE->Phird(1 - h, tau)) / (2 * h);
+        EXPECT_NEAR(CO2_FE->Phirdd(1, tau), numeric, 1e-6) << tau;
+    }
+    EXPECT_NEAR(CO2_FE->Phirt(1, 1), (CO2_FE->Phir(1, 1 + h) - CO2_FE->Phir(1, 1 - h)) / (2 * h), 1e-5);
+    EXPECT_NEAR(CO2_FE->Phird(1, 1), (CO2_FE->Phir(1 + h, 1) - CO2_FE->Phir(1 - h, 1)) / (2 * h), 1e-5);
+    EXPECT_TRUE(std::isfinite(CO2_FE->Phirdd(1, 1)));
+    EXPECT_TRUE(std::isfinite(CO2_FE->Phirdt(1, 1)));
+    EXPECT_THROW(CO2_FE->Phirtt(1, 1), kx::EMathError);
+    // The critical state itself: pressure, enthalpy and entropy have values.
+    EXPECT_NEAR(CO2_FE->PDT(467.6, 30.9782), 73.773, 5e-4);
+    EXPECT_NEAR(CO2_FE->HDT(467.6, 30.9782), -174.53, 5e-3);
+    EXPECT_TRUE(std::isfinite(CO2_FE->SDT(467.6, 30.9782)));
+}
+
+// The pieces of a non-analytic term: at δ = 1 θ = 1 − τ and Δ = θ²; ψ is 1
+// at the critical point; an unknown term number is refused.
+TEST(CO2, NonAnalyticPieces) {
+    EXPECT_DOUBLE_EQ(CO2_FE->Theta(0.9, 1, 40), 0.1);
+    EXPECT_DOUBLE_EQ(CO2_FE->DDelta(0.9, 1, 41), 0.1 * 0.1);
+    EXPECT_EQ(CO2_FE->DDeltad(0.9, 1, 42), 0);
+    EXPECT_EQ(CO2_FE->Psi(1, 1, 40), 1);
+    EXPECT_EQ(CO2_FE->DDeltabit(1, 1, 40), 0);
+    EXPECT_THROW(CO2_FE->Psi(1, 1, 39), std::out_of_range);
+    EXPECT_THROW(CO2_FE->Psi(1, 1, 43), std::out_of_range);
+}
+
+}  // namespace
