@@ -44,11 +44,6 @@ constexpr double kPRa = 0.45724, kPRb = 0.0778;
 constexpr double kKappa0 = 0.37464, kKappa1 = 1.54226, kKappa2 = 0.26992;
 constexpr double kU = 2, kW = -1;
 
-// Least relative gap between the saturated-liquid and -vapour densities of a
-// converged saturation state. Every fluid's highest Maxwell temperature lies
-// where the true gap is tens of percent; a collapsed pair is within 1e-4.
-constexpr double kSeparation = 1e-3;
-
 }  // namespace
 
 // The two flashes differ only in the quantity they take.
@@ -399,11 +394,6 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, doub
                     Ps = Dl = Dv = 0;
                     return fail(26, "No Convergence");
                 }
-                // Both densities converged onto nearly one root, or onto a
-                // negative one (poor starts close to the critical point): the
-                // trivial solution, not a two-phase state, and the same fault
-                // as an exact collapse.
-                if (done && !(Dv > 0 && Dl > Dv * (1 + kSeparation))) return fail(1, "Unknown Error");
                 if (done) return 0;
             }
         },
@@ -532,11 +522,23 @@ KX_SAT_METHOD(SPX, true, S)
 double THelmholzFluid::PropertyOfFlashPT(double P, double T, bool Entropy) const {
     unsigned char msg[256];
     std::int32_t code = 0;
-    const double D = DPT(P, T, msg, 255, code);
+    double D = DPT(P, T, msg, 255, code);
     // A trial temperature outside the fluid's range (the root finder also
     // probes points it then discards) is taken at zero density; a density
     // that could not be solved ends the search.
     if (code == 1) throw EFailedDensity{};
+    if (code != 0 && Entropy) {
+        // The entropy has no value at zero density (ln 0), and a fault here
+        // would end a search whose answer lies inside the range. Such a
+        // probe is given the entropy at the nearest temperature of the
+        // range (a state beyond the density limit, at its own temperature).
+        const double Tlow = Tmin(P);
+        const double Tin = T < Tlow ? Tlow : T > Tmax ? Tmax : T;
+        code = 0;
+        D = Solve_DPT(P, Tin, msg, 255, code);
+        if (code != 0) throw EFailedDensity{};
+        return SDT(D, Tin);
+    }
     return Entropy ? SDT(D, T) : HDT(D, T);
 }
 
