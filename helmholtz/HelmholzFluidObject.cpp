@@ -44,6 +44,11 @@ constexpr double kPRa = 0.45724, kPRb = 0.0778;
 constexpr double kKappa0 = 0.37464, kKappa1 = 1.54226, kKappa2 = 0.26992;
 constexpr double kU = 2, kW = -1;
 
+// Least relative gap between the saturated-liquid and -vapour densities of a
+// converged saturation state. Every fluid's highest Maxwell temperature lies
+// where the true gap is tens of percent; a collapsed pair is within 1e-4.
+constexpr double kSeparation = 1e-3;
+
 }  // namespace
 
 // The two flashes differ only in the quantity they take.
@@ -394,6 +399,11 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, doub
                     Ps = Dl = Dv = 0;
                     return fail(26, "No Convergence");
                 }
+                // Both densities converged onto nearly one root, or onto a
+                // negative one (poor starts close to the critical point): the
+                // trivial solution, not a two-phase state, and the same fault
+                // as an exact collapse.
+                if (done && !(Dv > 0 && Dl > Dv * (1 + kSeparation))) return fail(1, "Unknown Error");
                 if (done) return 0;
             }
         },
