@@ -1,7 +1,10 @@
 // Carbon dioxide: the check values of its equation of state and ancillaries,
 // and the critical point, where the non-analytic terms meet their limits.
 #include <cmath>
+#include <string>
 
+#include "core/SysString.h"
+#include "helmholtz/KX_CO2_FE_Lib.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
@@ -134,5 +137,53 @@ TEST(CO2, NonAnalyticPieces) {
     EXPECT_THROW(CO2_FE->Psi(1, 1, 39), std::out_of_range);
     EXPECT_THROW(CO2_FE->Psi(1, 1, 43), std::out_of_range);
 }
+
+// The wrappers reach the carbon dioxide object and report under their own
+// name.
+TEST(CO2Wrappers, ReachTheirObject) {
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    EXPECT_EQ(KX_CO2_FE_Tc(msg, 255, &code), 30.9782);
+    EXPECT_EQ(KX_CO2_FE_Pc(msg, 255, &code), 73.773);
+    EXPECT_EQ(KX_CO2_FE_MM(msg, 255, &code), 44.0098);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(KX_CO2_FE_HPT(10, -57, msg, 255, &code), 0);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_HPT; Temperature lower than minimum value of -56.558 \xB0" "C.");
+}
+
+using OfPT = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
+
+struct FixedAnswer {
+    const char* name;
+    OfPT f;
+    double value;
+};
+
+// No correlation behind the transport functions: fixed answers, with the
+// caller's stale message emptied and code 0, at any input.
+const FixedAnswer kFixed[] = {
+    {"TCPT", KX_CO2_FE_TCPT, 0.0},
+    {"DVPT", KX_CO2_FE_DVPT, 0.0},
+    {"KVPT", KX_CO2_FE_KVPT, 0.0},
+    {"PrPT", KX_CO2_FE_PrPT, 999.0},
+};
+
+class CO2FixedAnswer : public ::testing::TestWithParam<FixedAnswer> {};
+
+TEST_P(CO2FixedAnswer, EmptiesTheMessage) {
+    const FixedAnswer& c = GetParam();
+    for (double p : {1.0, -5.0}) {
+        unsigned char msg[256] = {};
+        kx::SetMsg(msg, 255, "stale text");
+        std::int32_t code = 7;
+        EXPECT_EQ(c.f(p, 20, msg, 255, &code), c.value) << c.name;
+        EXPECT_EQ(code, 0) << c.name;
+        EXPECT_TRUE(kx::MsgEmpty(msg)) << c.name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(CO2, CO2FixedAnswer, ::testing::ValuesIn(kFixed),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

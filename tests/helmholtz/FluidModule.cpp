@@ -3,6 +3,8 @@
 #include "helmholtz/HelmholzFluidObject.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
+#include "helmholtz/KX_R152a_FE_Lib_Root.h"
+#include "helmholtz/KX_R22_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
@@ -10,8 +12,10 @@ namespace {
 
 const TModuleUnits Module{
     {HelmholzFluidObject_Initialize, HelmholzFluidObject_Finalize},
+    {KX_R22_FE_Lib_Root_Initialize, KX_R22_FE_Lib_Root_Finalize},
     {KX_R32_FE_Lib_Root_Initialize, KX_R32_FE_Lib_Root_Finalize},
     {KX_R134a_FE_Lib_Root_Initialize, KX_R134a_FE_Lib_Root_Finalize},
+    {KX_R152a_FE_Lib_Root_Initialize, KX_R152a_FE_Lib_Root_Finalize},
     {KX_CO2_FE_Lib_Root_Initialize, KX_CO2_FE_Lib_Root_Finalize},
 };
 

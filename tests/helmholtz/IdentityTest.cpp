@@ -8,6 +8,8 @@
 
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
+#include "helmholtz/KX_R152a_FE_Lib_Root.h"
+#include "helmholtz/KX_R22_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 
 namespace {
@@ -21,6 +23,8 @@ struct FluidState {
 
 std::vector<FluidState> States() {
     auto r134a = [] { return static_cast<THelmholzFluid*>(R134a_FE); };
+    auto r22 = [] { return static_cast<THelmholzFluid*>(R22_FE); };
+    auto r152a = [] { return static_cast<THelmholzFluid*>(R152a_FE); };
     auto co2 = [] { return static_cast<THelmholzFluid*>(CO2_FE); };
     auto r32 = [] { return static_cast<THelmholzFluid*>(R32_FE); };
     return {
@@ -29,6 +33,14 @@ std::vector<FluidState> States() {
         {"R134a_supercritical", r134a, 100, 150, 60},
         {"R134a_dense_cold", r134a, 300, -80, -90},
         {"R134a_hot_gas", r134a, 0.01, 180, 95},
+        {"R22_liquid", r22, 20, 0, -30},
+        {"R22_vapour", r22, 1, 20, -100},
+        {"R22_supercritical", r22, 100, 150, 90},
+        {"R22_dense_cold", r22, 1500, -150, -150},
+        {"R152a_liquid", r152a, 10, 0, 20},
+        {"R152a_vapour", r152a, 1, 40, -60},
+        {"R152a_supercritical", r152a, 100, 130, 110},
+        {"R152a_gas_above_Tc", r152a, 20, 150, 110},
         {"R32_liquid", r32, 20, 0, -20},
         {"R32_vapour", r32, 1, 20, -60},
         {"R32_supercritical", r32, 100, 120, 70},
