@@ -1,6 +1,7 @@
 // The fluids under test start and end here, in the order of a module that
 // holds them.
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/KX_H2_FE_Lib_Root.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
@@ -17,6 +18,7 @@ const TModuleUnits Module{
     {KX_R134a_FE_Lib_Root_Initialize, KX_R134a_FE_Lib_Root_Finalize},
     {KX_R152a_FE_Lib_Root_Initialize, KX_R152a_FE_Lib_Root_Finalize},
     {KX_CO2_FE_Lib_Root_Initialize, KX_CO2_FE_Lib_Root_Finalize},
+    {KX_H2_FE_Lib_Root_Initialize, KX_H2_FE_Lib_Root_Finalize},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "helmholtz/KX_H2_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
@@ -27,6 +28,9 @@ std::vector<FluidState> States() {
     auto r152a = [] { return static_cast<THelmholzFluid*>(R152a_FE); };
     auto co2 = [] { return static_cast<THelmholzFluid*>(CO2_FE); };
     auto r32 = [] { return static_cast<THelmholzFluid*>(R32_FE); };
+    auto h2 = [] { return static_cast<THelmholzFluid*>(H2_FE); };
+    auto h2p = [] { return static_cast<THelmholzFluid*>(H2p_FE); };
+    auto h2o = [] { return static_cast<THelmholzFluid*>(H2o_FE); };
     return {
         {"R134a_liquid", r134a, 10, 20, 0},
         {"R134a_vapour", r134a, 1, 20, -40},
@@ -50,6 +54,16 @@ std::vector<FluidState> States() {
         {"CO2_supercritical", co2, 200, 100, 0},
         {"CO2_dense_cold", co2, 5000, -50, -56},
         {"CO2_hot_gas", co2, 0.01, 800, 30},
+        {"H2_liquid", h2, 10, -253.15, -255},
+        {"H2_vapour", h2, 1, -250, -252},
+        {"H2_supercritical", h2, 100, 0, -245},
+        {"H2_hot_gas", h2, 0.1, 700, -258},
+        {"H2p_liquid", h2p, 10, -253.15, -255},
+        {"H2p_vapour", h2p, 1, -250, -242},
+        {"H2p_supercritical", h2p, 500, -200, -259},
+        {"H2o_liquid", h2o, 10, -253.15, -255},
+        {"H2o_vapour", h2o, 1, -250, -252},
+        {"H2o_dense_gas", h2o, 2000, 100, -242},
     };
 }
 
