@@ -1,8 +1,10 @@
 // The fluids under test start and end here, in the order of a module that
 // holds them.
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/KX_Ar_FE_Lib_Root.h"
 #include "helmholtz/KX_H2_FE_Lib_Root.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
@@ -15,9 +17,11 @@ const TModuleUnits Module{
     {HelmholzFluidObject_Initialize, HelmholzFluidObject_Finalize},
     {KX_R22_FE_Lib_Root_Initialize, KX_R22_FE_Lib_Root_Finalize},
     {KX_R32_FE_Lib_Root_Initialize, KX_R32_FE_Lib_Root_Finalize},
+    {KX_R123_FE_Lib_Root_Initialize, KX_R123_FE_Lib_Root_Finalize},
     {KX_R134a_FE_Lib_Root_Initialize, KX_R134a_FE_Lib_Root_Finalize},
     {KX_R152a_FE_Lib_Root_Initialize, KX_R152a_FE_Lib_Root_Finalize},
     {KX_CO2_FE_Lib_Root_Initialize, KX_CO2_FE_Lib_Root_Finalize},
+    {KX_Ar_FE_Lib_Root_Initialize, KX_Ar_FE_Lib_Root_Finalize},
     {KX_H2_FE_Lib_Root_Initialize, KX_H2_FE_Lib_Root_Finalize},
 };
 

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "helmholtz/KX_Ar_FE_Lib_Root.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_H2_FE_Lib_Root.h"
+#include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
@@ -23,7 +25,9 @@ struct FluidState {
 };
 
 std::vector<FluidState> States() {
+    auto r123 = [] { return static_cast<THelmholzFluid*>(R123_FE); };
     auto r134a = [] { return static_cast<THelmholzFluid*>(R134a_FE); };
+    auto ar = [] { return static_cast<THelmholzFluid*>(Ar_FE); };
     auto r22 = [] { return static_cast<THelmholzFluid*>(R22_FE); };
     auto r152a = [] { return static_cast<THelmholzFluid*>(R152a_FE); };
     auto co2 = [] { return static_cast<THelmholzFluid*>(CO2_FE); };
@@ -64,6 +68,14 @@ std::vector<FluidState> States() {
         {"H2o_liquid", h2o, 10, -253.15, -255},
         {"H2o_vapour", h2o, 1, -250, -252},
         {"H2o_dense_gas", h2o, 2000, 100, -242},
+        {"R123_liquid", r123, 10, 20, 0},
+        {"R123_vapour", r123, 0.1, 50, 100},
+        {"R123_supercritical", r123, 100, 250, 180},
+        {"R123_dense_above_Pmax_Dmax", r123, 100, -100, 150},
+        {"Ar_liquid", ar, 20, -160, -170},
+        {"Ar_vapour", ar, 1, -150, -140},
+        {"Ar_supercritical", ar, 100, 0, -130},
+        {"Ar_dense_cold", ar, 1000, -150, -185},
     };
 }
 
