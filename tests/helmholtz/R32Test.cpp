@@ -1,5 +1,6 @@
 // R32: the check values of its equation of state, ancillaries and lowest
 // temperature.
+#include "helmholtz/KX_R32_FE_Lib.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
@@ -80,6 +81,23 @@ TEST(R32Saturation, NearCriticalStateIsFoundOrReportedFailed) {
         EXPECT_NEAR(R32_FE->PDT(Dv, t), Ps, 1e-6 * Ps) << t;
     }
     EXPECT_GT(found, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// The wrappers reach the module's R32 object; the lowest temperature at and
+// above the critical pressure reaches their messages.
+TEST(R32Wrappers, ForwardToTheR32Object) {
+    unsigned char msg[256];
+    std::int32_t code = -1;
+    EXPECT_EQ(KX_R32_FE_MM(msg, 255, &code), 52.024);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(KX_R32_FE_HPT(20, 0, msg, 255, &code), R32_FE->HPT(20, 0, msg, 255, code));
+    EXPECT_EQ(KX_R32_FE_HPT(60, -110, msg, 255, &code), 0);
+    EXPECT_EQ(code, 2);
+    EXPECT_EQ(kx::GetMsg(msg).str(), "KX_R32_FE_HPT; Temperature lower than minimum value of -109.000 \xB0" "C.");
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+// The R32 property functions: the standard set, each forwarding to the
+// module's R32 object (KX_R32_FE_HPT and so on).
+#pragma once
+
+#include "helmholtz/HelmholzWrappers.h"
+
+#define KX_HF_WRAPPER_PREFIX KX_R32_FE
+KX_HF_DECLARE_WRAPPERS()
+#undef KX_HF_WRAPPER_PREFIX
