@@ -9,6 +9,8 @@
 #include "helmholtz/KX_Ar_FE_Lib_Root.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_H2_FE_Lib_Root.h"
+#include "helmholtz/KX_N2_FE_Lib_Root.h"
+#include "helmholtz/KX_NH3_FE_Lib_Root.h"
 #include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
@@ -26,6 +28,8 @@ struct FluidState {
 
 std::vector<FluidState> States() {
     auto r123 = [] { return static_cast<THelmholzFluid*>(R123_FE); };
+    auto nh3 = [] { return static_cast<THelmholzFluid*>(NH3_FE); };
+    auto n2 = [] { return static_cast<THelmholzFluid*>(N2_FE); };
     auto r134a = [] { return static_cast<THelmholzFluid*>(R134a_FE); };
     auto ar = [] { return static_cast<THelmholzFluid*>(Ar_FE); };
     auto r22 = [] { return static_cast<THelmholzFluid*>(R22_FE); };
@@ -36,6 +40,14 @@ std::vector<FluidState> States() {
     auto h2p = [] { return static_cast<THelmholzFluid*>(H2p_FE); };
     auto h2o = [] { return static_cast<THelmholzFluid*>(H2o_FE); };
     return {
+        {"NH3_liquid", nh3, 20, 0, -20},
+        {"NH3_vapour", nh3, 1, 20, -50},
+        {"NH3_supercritical", nh3, 200, 200, 100},
+        {"NH3_dense_above_density_limit_pressure", nh3, 4000, 100, 130},
+        {"N2_liquid", n2, 10, -200, -190},
+        {"N2_vapour", n2, 1, 20, -160},
+        {"N2_supercritical", n2, 200, -100, -150},
+        {"N2_hot_dense_gas", n2, 10000, 700, -205},
         {"R134a_liquid", r134a, 10, 20, 0},
         {"R134a_vapour", r134a, 1, 20, -40},
         {"R134a_supercritical", r134a, 100, 150, 60},

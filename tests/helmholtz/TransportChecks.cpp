@@ -1,0 +1,34 @@
+#include "tests/helmholtz/TransportChecks.h"
+
+#include <string>
+
+#include "core/SysString.h"
+
+namespace {
+
+TEST_P(FluidRange, CodeAndMessage) {
+    const TRangeCheck& r = GetParam();
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    const double v = r.f(r.p, r.t, msg, 255, &code);
+    const std::string text = kx::GetMsg(msg).str();
+    EXPECT_EQ(code, r.code) << text;
+    if (r.code != 0) {
+        EXPECT_EQ(text.rfind(r.msgStart, 0), 0u) << text;
+        EXPECT_EQ(v, 0);
+    } else {
+        EXPECT_EQ(text, "");
+        EXPECT_GT(v, 0);
+    }
+}
+
+TEST_P(FluidFixedValue, Is999WithEmptiedMessage) {
+    unsigned char msg[256] = {};
+    kx::SetMsg(msg, 255, "stale");
+    std::int32_t code = 7;
+    EXPECT_EQ(GetParam().f(10, 0, msg, 255, &code), 999);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(kx::GetMsg(msg).str(), "");
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+// Functions of pressure and temperature beyond the standard set (transport
+// properties, surface tension), as parametrised tables called through the
+// wrappers: the code and the beginning of the message for a state, and the
+// fixed value of a function without a correlation. A fluid's test file lists
+// its rows and instantiates the suites; the checks are written once in
+// TransportChecks.cpp.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <ostream>
+
+#include "tests/helmholtz/FluidChecks.h"
+
+using TPTFunction = double (*)(double P, double T, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                               std::int32_t* ErrCode);
+
+// The result is 0 with the code and a message that begins with msgStart,
+// or positive with code 0 and an empty message when code is 0.
+struct TRangeCheck {
+    const char* name;
+    TPTFunction f;
+    double p, t;
+    std::int32_t code;
+    const char* msgStart;
+};
+
+// A function that gives 999 and empties a stale message and code.
+struct TFixedValueCheck {
+    const char* name;
+    TPTFunction f;
+};
+
+inline void PrintTo(const TRangeCheck& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const TFixedValueCheck& c, std::ostream* os) { *os << c.name; }
+
+class FluidRange : public ::testing::TestWithParam<TRangeCheck> {};
+class FluidFixedValue : public ::testing::TestWithParam<TFixedValueCheck> {};
