@@ -12,6 +12,7 @@
 #include "helmholtz/KX_N2_FE_Lib_Root.h"
 #include "helmholtz/KX_NH3_FE_Lib_Root.h"
 #include "helmholtz/KX_R123_FE_Lib_Root.h"
+#include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
@@ -39,6 +40,7 @@ std::vector<FluidState> States() {
     auto h2 = [] { return static_cast<THelmholzFluid*>(H2_FE); };
     auto h2p = [] { return static_cast<THelmholzFluid*>(H2p_FE); };
     auto h2o = [] { return static_cast<THelmholzFluid*>(H2o_FE); };
+    auto r1234yf = [] { return static_cast<THelmholzFluid*>(R1234yf_FE); };
     return {
         {"NH3_liquid", nh3, 20, 0, -20},
         {"NH3_vapour", nh3, 1, 20, -50},
@@ -88,6 +90,10 @@ std::vector<FluidState> States() {
         {"Ar_vapour", ar, 1, -150, -140},
         {"Ar_supercritical", ar, 100, 0, -130},
         {"Ar_dense_cold", ar, 1000, -150, -185},
+        {"R1234yf_liquid", r1234yf, 10, 20, 0},
+        {"R1234yf_vapour", r1234yf, 1, 20, -45},
+        {"R1234yf_supercritical", r1234yf, 100, 120, 90},
+        {"R1234yf_dense_cold", r1234yf, 300, -50, 60},
     };
 }
 
