@@ -42,6 +42,29 @@ const TEstimateCheck kEstimates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(N2, FluidEstimate, ::testing::ValuesIn(kEstimates), TCheckName());
 
+// The saturated states at the triple point (63.151 K) from the equation of
+// state against the same equation as evaluated by CoolProp, whose vapour
+// state lies at a pressure 1e-6 relative above its liquid one: the vapour
+// rows have that much room.
+TEST(N2Saturation, TriplePointAgreesWithTheSameEquationElsewhere) {
+    TCall c;
+    const double t = -209.999;
+    const struct {
+        const char* name;
+        double value, expected, tol;
+    } rows[] = {
+        {"PsatT", N2_FE->PsatT(t, c.msg, 255, c.code), 0.1251979, 2e-7},
+        {"D_liquid", N2_FE->DTX(t, 0, c.msg, 255, c.code), 867.22199, 2e-4},
+        {"D_vapour", N2_FE->DTX(t, 1, c.msg, 255, c.code), 0.6742729, 1e-6},
+        {"H_liquid", N2_FE->HTX(t, 0, c.msg, 255, c.code), -150.73496, 2e-5},
+        {"H_vapour", N2_FE->HTX(t, 1, c.msg, 255, c.code), 64.778564, 2e-5},
+        {"S_liquid", N2_FE->STX(t, 0, c.msg, 255, c.code), 2.4256629, 2e-7},
+        {"S_vapour", N2_FE->STX(t, 1, c.msg, 255, c.code), 5.8383327, 6e-7},
+    };
+    EXPECT_EQ(c.code, 0) << c.Msg();
+    for (const auto& r : rows) EXPECT_NEAR(r.value, r.expected, r.tol) << r.name;
+}
+
 // Stephan, Krauss and Laesecke (1987) viscosity and conductivity, the worked
 // examples to their printed digits.
 TEST(N2Transport, CorrelationExamples) {
@@ -57,12 +80,6 @@ TEST(N2Transport, CorrelationExamples) {
     };
     for (const auto& r : rows) EXPECT_NEAR(r.value, r.expected, r.tol) << r.name;
 }
-
-struct Call {
-    unsigned char msg[256] = {};
-    std::int32_t code = -1;
-    std::string Msg() const { return kx::GetMsg(msg).str(); }
-};
 
 // 70 K and 1000 K, the triple-point pressure and 1000 bar; a liquid denser
 // than 830 kg/m³ (10 bar, 70.15 K) is out of the viscosity's range only. The
@@ -88,7 +105,7 @@ const TFixedValueCheck kFixed[] = {{"PrPT", KX_N2_FE_PrPT}};
 INSTANTIATE_TEST_SUITE_P(N2, FluidFixedValue, ::testing::ValuesIn(kFixed), TCheckName());
 
 TEST(N2Transport, FromPressureAndTemperature) {
-    Call c;
+    TCall c;
     const double d = N2_FE->DPT(50, -150, c.msg, 255, c.code);
     const double eta = N2_FE->DVPT(50, -150, c.msg, 255, c.code);
     EXPECT_EQ(eta, N2_FE->DVDT(d, -150));
@@ -99,7 +116,7 @@ TEST(N2Transport, FromPressureAndTemperature) {
 
 // The wrappers reach the nitrogen object.
 TEST(N2Wrappers, ReachTheNitrogenObject) {
-    Call c;
+    TCall c;
     EXPECT_EQ(KX_N2_FE_Pc(c.msg, 255, &c.code), 33.958);
     EXPECT_EQ(KX_N2_FE_Tt(c.msg, 255, &c.code), -209.999);
     EXPECT_EQ(KX_N2_FE_TCPT(1, 26.85, c.msg, 255, &c.code), N2_FE->TCPT(1, 26.85, c.msg, 255, c.code));

@@ -49,12 +49,6 @@ const TEstimateCheck kEstimates[] = {
 };
 INSTANTIATE_TEST_SUITE_P(NH3, FluidEstimate, ::testing::ValuesIn(kEstimates), TCheckName());
 
-struct Call {
-    unsigned char msg[256] = {};
-    std::int32_t code = -1;
-    std::string Msg() const { return kx::GetMsg(msg).str(); }
-};
-
 // The density limit: its pressure at the triple point, and the lowest
 // temperature the flash takes above that pressure.
 TEST(NH3DensityLimit, PressureAndLowestTemperature) {
@@ -75,7 +69,7 @@ TEST(NH3DensityLimit, PressureAndLowestTemperature) {
 // Saturation from the equation of state against the same equation as
 // evaluated by python-iapws (its gas constant differs by 6e-6 relative).
 TEST(NH3Saturation, AgreesWithTheSameEquationElsewhere) {
-    Call c;
+    TCall c;
     EXPECT_NEAR(NH3_FE->TsatP(1.01325, c.msg, 255, c.code), -33.32646, 2e-3);
     EXPECT_NEAR(NH3_FE->PsatT(0, c.msg, 255, c.code), 4.293846, 4.3e-5);
     EXPECT_NEAR(NH3_FE->HTX(0, 0, c.msg, 255, c.code), 200.0, 2e-3);
@@ -121,7 +115,7 @@ struct TLowDensityLimit : TNH3_FE {
 };
 
 TEST(NH3Transport, FromPressureAndTemperature) {
-    Call c;
+    TCall c;
     const double d = NH3_FE->DPT(10, 0, c.msg, 255, c.code);
     const double eta = NH3_FE->DVPT(10, 0, c.msg, 255, c.code);
     EXPECT_EQ(eta, NH3_FE->DVDT(d, 0));
@@ -135,7 +129,7 @@ TEST(NH3Transport, FromPressureAndTemperature) {
 }
 
 TEST(NH3Transport, SurfaceTension) {
-    Call c;
+    TCall c;
     EXPECT_EQ(NH3_FE->STT(132.36, c.msg, 255, c.code), 0);
     EXPECT_EQ(c.code, 0);
     EXPECT_NEAR(NH3_FE->STT(0, c.msg, 255, c.code), 0.0912 * std::pow(1 - 273.15 / 405.51, 1.1028), 1e-15);
@@ -143,7 +137,7 @@ TEST(NH3Transport, SurfaceTension) {
 
 // The wrappers reach the ammonia object.
 TEST(NH3Wrappers, ReachTheAmmoniaObject) {
-    Call c;
+    TCall c;
     EXPECT_EQ(KX_NH3_FE_Tc(c.msg, 255, &c.code), 132.36);
     EXPECT_EQ(KX_NH3_FE_Pc(c.msg, 255, &c.code), 113.6114);
     EXPECT_EQ(KX_NH3_FE_DVPT(10, 0, c.msg, 255, &c.code), NH3_FE->DVPT(10, 0, c.msg, 255, c.code));

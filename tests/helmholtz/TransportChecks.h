@@ -10,7 +10,9 @@
 
 #include <cstdint>
 #include <ostream>
+#include <string>
 
+#include "core/SysString.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 using TPTFunction = double (*)(double P, double T, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
@@ -37,3 +39,10 @@ inline void PrintTo(const TFixedValueCheck& c, std::ostream* os) { *os << c.name
 
 class FluidRange : public ::testing::TestWithParam<TRangeCheck> {};
 class FluidFixedValue : public ::testing::TestWithParam<TFixedValueCheck> {};
+
+// A message buffer and code for one call of a property method.
+struct TCall {
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    std::string Msg() const { return kx::GetMsg(msg).str(); }
+};
