@@ -430,7 +430,11 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double& t, double P, double& Dl, doubl
             double Pcalc = 0;
             for (int n = 1;; ++n) {
                 Maxwell_Criterion_Ps(t, Pcalc, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
-                t = t + (P - Pcalc) / S;
+                // The fixed slope can step a hair past the critical point
+                // when P is the critical pressure; the estimates have no
+                // value there (hydrogen's vapour pressure faults), so the
+                // next pass starts from the critical temperature instead.
+                t = kx::MinValue2(t + (P - Pcalc) / S, Tc_);
                 const bool done = std::fabs(Pcalc - P) / P < 1e-10;
                 kx::FpCheck();
                 if (n > 10) {

@@ -112,6 +112,27 @@ TEST(H2Library, FlashesAgreeWithSaturationAndSinglePhase) {
     }
 }
 
+// At the critical pressure itself the saturation state is the critical
+// point (the temperature iteration must not step past it, where the vapour
+// pressure estimate has no value).
+TEST(H2Library, SaturationAtTheCriticalPressure) {
+    const struct {
+        const char* form;
+        TExport1 TsatP;
+        TExport2 HPX;
+        double Pc, Tc;
+    } rows[] = {{"normal", KX_H2_FE_TsatP_, KX_H2_FE_HPX_, 12.964, -240.005},
+                {"para", KX_H2p_FE_TsatP_, KX_H2p_FE_HPX_, 12.858, -240.212},
+                {"ortho", KX_H2o_FE_TsatP_, KX_H2o_FE_HPX_, 13.1065, -239.93}};
+    for (const auto& r : rows) {
+        const TCallResult t = Invoke(CALL(r.TsatP(r.Pc, m, mx, c)));
+        EXPECT_EQ(t.code, 0) << r.form << ": " << t.msg;
+        EXPECT_NEAR(t.value, r.Tc, 1e-9) << r.form;
+        const TCallResult h = Invoke(CALL(r.HPX(r.Pc, 0.5, m, mx, c)));
+        EXPECT_EQ(h.code, 0) << r.form << ": " << h.msg;
+    }
+}
+
 // Above the critical pressure the label follows the critical enthalpy.
 TEST(H2Library, LabelAboveTheCriticalPressure) {
     EXPECT_EQ(Invoke(CALL(KX_H2_FE_XPH_(20, 298.16 - 1, m, mx, c))).value, 0);
