@@ -6,6 +6,7 @@
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/KX_N2_FE_Lib_Root.h"
 #include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/KX_O2_FE_Lib_Root.h"
 #include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
@@ -25,6 +26,7 @@ const TModuleUnits Module{
     {KX_R134a_FE_Lib_Root_Initialize, KX_R134a_FE_Lib_Root_Finalize},
     {KX_R152a_FE_Lib_Root_Initialize, KX_R152a_FE_Lib_Root_Finalize},
     {KX_N2_FE_Lib_Root_Initialize, KX_N2_FE_Lib_Root_Finalize},
+    {KX_O2_FE_Lib_Root_Initialize, KX_O2_FE_Lib_Root_Finalize},
     {KX_CO2_FE_Lib_Root_Initialize, KX_CO2_FE_Lib_Root_Finalize},
     {KX_Ar_FE_Lib_Root_Initialize, KX_Ar_FE_Lib_Root_Finalize},
     {KX_H2_FE_Lib_Root_Initialize, KX_H2_FE_Lib_Root_Finalize},

@@ -11,6 +11,7 @@
 #include "helmholtz/KX_H2_FE_Lib_Root.h"
 #include "helmholtz/KX_N2_FE_Lib_Root.h"
 #include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/KX_O2_FE_Lib_Root.h"
 #include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
@@ -41,6 +42,7 @@ std::vector<FluidState> States() {
     auto h2p = [] { return static_cast<THelmholzFluid*>(H2p_FE); };
     auto h2o = [] { return static_cast<THelmholzFluid*>(H2o_FE); };
     auto r1234yf = [] { return static_cast<THelmholzFluid*>(R1234yf_FE); };
+    auto o2 = [] { return static_cast<THelmholzFluid*>(O2_FE); };
     return {
         {"NH3_liquid", nh3, 20, 0, -20},
         {"NH3_vapour", nh3, 1, 20, -50},
@@ -94,6 +96,11 @@ std::vector<FluidState> States() {
         {"R1234yf_vapour", r1234yf, 1, 20, -45},
         {"R1234yf_supercritical", r1234yf, 100, 120, 90},
         {"R1234yf_dense_cold", r1234yf, 300, -50, 60},
+        {"O2_liquid", o2, 10, -190, -200},
+        {"O2_vapour", o2, 1, -150, -180},
+        {"O2_supercritical", o2, 100, -100, -130},
+        {"O2_dense_cold", o2, 500, -200, -210},
+        {"O2_hot_gas", o2, 0.01, 25, -125},
     };
 }
 
