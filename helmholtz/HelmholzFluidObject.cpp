@@ -374,8 +374,10 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, doub
             Dv = dsve(t);
             // Near the critical point the estimates stand, the densities too:
             // without them the two-phase properties there would divide by
-            // zero or fall back to the ideal gas.
-            if (t > Tc_Max_) return 0;
+            // zero or fall back to the ideal gas. At the critical temperature
+            // itself (a fluid that iterates up to it) there are no two phases
+            // to solve for: the estimates are the critical point.
+            if (t > Tc_Max_ || t >= Tc_) return 0;
             const double tau = Tau(t);
             double dl = Dl / Dcr_, dv = Dv / Dcr_;
             for (int n = 1;; ++n) {

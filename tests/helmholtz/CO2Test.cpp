@@ -126,6 +126,20 @@ TEST(CO2, CriticalDensityAndCriticalPoint) {
     EXPECT_TRUE(std::isfinite(CO2_FE->SDT(467.6, 30.9782)));
 }
 
+// The fluid iterates the saturation state up to its critical temperature;
+// there the estimates meet at the critical point and stand for it.
+TEST(CO2, SaturationAtTheCriticalTemperature) {
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    EXPECT_EQ(CO2_FE->PsatT(30.9782, msg, 255, code), 73.773);
+    EXPECT_EQ(code, 0) << kx::GetMsg(msg).str();
+    EXPECT_NEAR(CO2_FE->DTX(30.9782, 0.5, msg, 255, code), 467.6, 1e-9);
+    EXPECT_NEAR(CO2_FE->HTX(30.9782, 0.3, msg, 255, code), -174.53, 5e-3);
+    EXPECT_EQ(code, 0) << kx::GetMsg(msg).str();
+    EXPECT_NEAR(CO2_FE->TsatP(73.773, msg, 255, code), 30.9782, 1e-9);
+    EXPECT_EQ(code, 0) << kx::GetMsg(msg).str();
+}
+
 // The pieces of a non-analytic term: at δ = 1 θ = 1 − τ and Δ = θ²; ψ is 1
 // at the critical point; an unknown term number is refused.
 TEST(CO2, NonAnalyticPieces) {
