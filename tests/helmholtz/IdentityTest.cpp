@@ -70,6 +70,7 @@ std::vector<FluidState> States() {
         {"R32_supercritical", r32, 100, 120, 70},
         {"R32_dense_cold_above_Pc", r32, 300, -105, -130},
         {"CO2_liquid", co2, 60, 10, -20},
+        {"CO2_liquid_above_Pc", co2, 100, 0, -40},
         {"CO2_vapour", co2, 10, 20, 25},
         {"CO2_supercritical", co2, 200, 100, 0},
         {"CO2_dense_cold", co2, 5000, -50, -56},
