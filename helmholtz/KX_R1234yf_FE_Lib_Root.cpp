@@ -45,10 +45,7 @@ constexpr double b[] = {1.9518825608264239, 2.384123963572108, 12.13809976892755
 // This system's saturation table of R1234yf: t (°C), p (bar), saturated
 // liquid and vapour densities (kg/m³), from the triple point to the
 // critical point (last row); t and p rise strictly.
-struct TSatRow {
-    double t, p, Dl, Dv;
-};
-constexpr TSatRow kSat[] = {
+constexpr TSatTableRow kSat[] = {
     {-53.15, 0.3151, 1326.6, 2.005},   // 1
     {-50, 0.3742, 1318.4, 2.355},      // 2
     {-45, 0.4862, 1305.2, 3.007},      // 3
@@ -88,15 +85,6 @@ constexpr TSatRow kSat[] = {
     {94.4, 33.619, 559.2, 392.96},     // 37
     {94.7, 33.822, 475.55, 475.55},    // 38
 };
-
-// An estimate: the quadratic through three neighbouring rows, extrapolated
-// beyond the ends. Whatever the interpolation reports is dropped; the
-// estimate is its value.
-double Estimate(kx::TD1Table* Table, double x) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    return Table->QuadraticInterpolation(x, true, kx::ShortString(), msg, 255, code);
-}
 
 }  // namespace
 
@@ -145,33 +133,8 @@ TR1234yf_FE::TR1234yf_FE() {
     dH_XTH = 1e-6;
     dS_XTS = 0.001;
 
-    tse_D1Table = new kx::TD1Table();
-    tse_D1Table->Empty();
-    pse_D1Table = new kx::TD1Table();
-    pse_D1Table->Empty();
-    dsle_D1Table = new kx::TD1Table();
-    dsle_D1Table->Empty();
-    dsve_D1Table = new kx::TD1Table();
-    dsve_D1Table->Empty();
-    for (const TSatRow& row : kSat) {
-        tse_D1Table->AddxyDataPair(row.p, row.t);
-        pse_D1Table->AddxyDataPair(row.t, row.p);
-        dsle_D1Table->AddxyDataPair(row.t, row.Dl);
-        dsve_D1Table->AddxyDataPair(row.t, row.Dv);
-    }
+    FillSaturationTables(kSat);
 }
-
-TR1234yf_FE::~TR1234yf_FE() {
-    kx::TD1Table* const tables[] = {tse_D1Table, pse_D1Table, dsle_D1Table, dsve_D1Table};
-    for (kx::TD1Table* table : tables)
-        if (table) table->Empty();
-    for (kx::TD1Table* table : tables) delete table;
-}
-
-double TR1234yf_FE::Pse(double t) const { return Estimate(pse_D1Table, t); }
-double TR1234yf_FE::tse(double p) const { return Estimate(tse_D1Table, p); }
-double TR1234yf_FE::dsle(double t) const { return Estimate(dsle_D1Table, t); }
-double TR1234yf_FE::dsve(double t) const { return Estimate(dsve_D1Table, t); }
 
 double TR1234yf_FE::Phio(double Delta, double Tau) const {
     double sum = Ln(Delta) + a1 + a2 * Tau + c0m1 * Ln(Tau);

@@ -9,6 +9,7 @@
 #include "helmholtz/KX_O2_FE_Lib_Root.h"
 #include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
+#include "helmholtz/KX_R1234zeE_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
@@ -31,6 +32,7 @@ const TModuleUnits Module{
     {KX_Ar_FE_Lib_Root_Initialize, KX_Ar_FE_Lib_Root_Finalize},
     {KX_H2_FE_Lib_Root_Initialize, KX_H2_FE_Lib_Root_Finalize},
     {KX_R1234yf_FE_Lib_Root_Initialize, KX_R1234yf_FE_Lib_Root_Finalize},
+    {KX_R1234zeE_FE_Lib_Root_Initialize, KX_R1234zeE_FE_Lib_Root_Finalize},
 };
 
 }  // namespace

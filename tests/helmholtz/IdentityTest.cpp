@@ -14,6 +14,7 @@
 #include "helmholtz/KX_O2_FE_Lib_Root.h"
 #include "helmholtz/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
+#include "helmholtz/KX_R1234zeE_FE_Lib_Root.h"
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
@@ -43,6 +44,7 @@ std::vector<FluidState> States() {
     auto h2o = [] { return static_cast<THelmholzFluid*>(H2o_FE); };
     auto r1234yf = [] { return static_cast<THelmholzFluid*>(R1234yf_FE); };
     auto o2 = [] { return static_cast<THelmholzFluid*>(O2_FE); };
+    auto r1234ze = [] { return static_cast<THelmholzFluid*>(R1234zeE_FE); };
     return {
         {"NH3_liquid", nh3, 20, 0, -20},
         {"NH3_vapour", nh3, 1, 20, -50},
@@ -97,6 +99,10 @@ std::vector<FluidState> States() {
         {"R1234yf_vapour", r1234yf, 1, 20, -45},
         {"R1234yf_supercritical", r1234yf, 100, 120, 90},
         {"R1234yf_dense_cold", r1234yf, 300, -50, 60},
+        {"R1234zeE_liquid", r1234ze, 10, 20, 0},
+        {"R1234zeE_vapour", r1234ze, 1, 30, -40},
+        {"R1234zeE_supercritical", r1234ze, 100, 130, 105},
+        {"R1234zeE_dense_cold", r1234ze, 1000, -100, -60},
         {"O2_liquid", o2, 10, -190, -200},
         {"O2_vapour", o2, 1, -150, -180},
         {"O2_supercritical", o2, 100, -100, -130},
