@@ -1,0 +1,19 @@
+// The R123 library: its module start and end, and its exports, each a
+// forward to the library's one R123 object through the shared frame.
+#include "platform/outside/KX_R123_FE_400/KX_R123_FE_400.h"
+
+#include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/KX_R123_FE_Lib_Root.h"
+#include "helmholtz/ModuleUnits.h"
+
+namespace {
+
+const TModuleUnits Module{
+    {HelmholzFluidObject_Initialize, HelmholzFluidObject_Finalize},
+    {KX_R123_FE_Lib_Root_Initialize, KX_R123_FE_Lib_Root_Finalize},
+};
+
+}  // namespace
+
+#define KX_HF_OBJECT R123_FE
+KX_R123_FE_400_EXPORT_ROWS(KX_HF_DEFINE0, KX_HF_DEFINE1, KX_HF_DEFINE2)
