@@ -12,6 +12,9 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
@@ -23,6 +26,21 @@
 #include "tests/libraries/ExportSweep.h"
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Non-numbers, extremes, zero, the vapour-fraction bounds, and each of the
+// library's limits with its neighbours on both sides.
+inline std::vector<double> HostileInputs(std::initializer_list<double> limits) {
+    std::vector<double> v = {std::nan(""), kInf, -kInf, 1e300, -1e300, 0, -0.0,
+                             std::numeric_limits<double>::denorm_min(), -1, -1e-7, 0.5, 1, 1.0000001};
+    for (double l : limits) {
+        v.push_back(l);
+        v.push_back(std::nextafter(l, kInf));
+        v.push_back(std::nextafter(l, -kInf));
+        v.push_back(l + 1e-7 * std::fabs(l));
+        v.push_back(l - 1e-7 * std::fabs(l));
+    }
+    return v;
+}
 
 // The test program's own fluid object of code Code (KX_<Code>_FE_Lib_Root),
 // made and freed in the order of a module that holds it, to compare the
