@@ -12,43 +12,49 @@
 
 #include "core/PropertyFrame.h"
 
-// The standard set, in the order every wrapper unit declares it.
-#define KX_HELMHOLTZ_STANDARD_SET(X0, X1, X2) \
-    X0(MM)                                    \
-    X0(Tc)                                    \
-    X0(Pc)                                    \
-    X0(Tt)                                    \
-    X0(Pt)                                    \
-    X1(PsatT, T)                              \
-    X1(TsatP, P)                              \
-    X2(DTX, T, X)                             \
-    X2(VTX, T, X)                             \
-    X2(HTX, T, X)                             \
-    X2(STX, T, X)                             \
-    X2(DPX, P, X)                             \
-    X2(VPX, P, X)                             \
-    X2(HPX, P, X)                             \
-    X2(SPX, P, X)                             \
-    X2(DPT, P, T)                             \
-    X2(VPT, P, T)                             \
-    X2(HPT, P, T)                             \
-    X2(SPT, P, T)                             \
-    X2(TPH, P, H)                             \
-    X2(XPH, P, H)                             \
-    X2(SPH, P, H)                             \
-    X2(VPH, P, H)                             \
-    X2(DPH, P, H)                             \
-    X2(XTH, T, H)                             \
-    X2(TPS, P, S)                             \
-    X2(XPS, P, S)                             \
-    X2(HPS, P, S)                             \
-    X2(VPS, P, S)                             \
-    X2(DPS, P, S)                             \
-    X2(XTS, T, S)                             \
-    X2(CpPT, P, T)                            \
-    X2(CvPT, P, T)                            \
-    X2(KPT, P, T)                             \
+// The standard set, in the order every wrapper unit declares it: the fixed
+// points and the saturation functions, then the functions of a state.
+#define KX_HELMHOLTZ_SATURATION_SET(X0, X1, X2) \
+    X0(MM)                                      \
+    X0(Tc)                                      \
+    X0(Pc)                                      \
+    X0(Tt)                                      \
+    X0(Pt)                                      \
+    X1(PsatT, T)                                \
+    X1(TsatP, P)                                \
+    X2(DTX, T, X)                               \
+    X2(VTX, T, X)                               \
+    X2(HTX, T, X)                               \
+    X2(STX, T, X)                               \
+    X2(DPX, P, X)                               \
+    X2(VPX, P, X)                               \
+    X2(HPX, P, X)                               \
+    X2(SPX, P, X)
+
+#define KX_HELMHOLTZ_STATE_SET(X0, X1, X2) \
+    X2(DPT, P, T)                          \
+    X2(VPT, P, T)                          \
+    X2(HPT, P, T)                          \
+    X2(SPT, P, T)                          \
+    X2(TPH, P, H)                          \
+    X2(XPH, P, H)                          \
+    X2(SPH, P, H)                          \
+    X2(VPH, P, H)                          \
+    X2(DPH, P, H)                          \
+    X2(XTH, T, H)                          \
+    X2(TPS, P, S)                          \
+    X2(XPS, P, S)                          \
+    X2(HPS, P, S)                          \
+    X2(VPS, P, S)                          \
+    X2(DPS, P, S)                          \
+    X2(XTS, T, S)                          \
+    X2(CpPT, P, T)                         \
+    X2(CvPT, P, T)                         \
+    X2(KPT, P, T)                          \
     X2(WPT, P, T)
+
+#define KX_HELMHOLTZ_STANDARD_SET(X0, X1, X2) \
+    KX_HELMHOLTZ_SATURATION_SET(X0, X1, X2) KX_HELMHOLTZ_STATE_SET(X0, X1, X2)
 
 // Declarations of library exports: rows X0(Name, Method), X1(Name, Method,
 // A), X2(Name, Method, A, B); inputs in °C, bar(a), kJ/kg, kJ/(kg K), 0..1.
