@@ -1,0 +1,59 @@
+// The export frame of the gas libraries: the shared property frame (message
+// emptied, code and result 0, floating-point faults caught, caller's flags
+// kept) with the gas libraries' own text for an unexpected failure, which
+// differs from the shared one by export ("; Unknown Error." in most, the
+// caller's origin + "Unknown error during fraction conversion." in the
+// conversion, "; Unknown error." in a few).
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+#include "core/PropertyFrame.h"
+#include "core/SysMath.h"
+#include "core/SysString.h"
+
+namespace kx::gas {
+
+constexpr std::string_view kUnknownError = "; Unknown Error.";
+constexpr std::string_view kUnknownErrorLower = "; Unknown error.";
+
+// body(ErrMsg, ErrMsgMax, ErrCode&) runs with a valid buffer and ErrMsgMax
+// clamped to 0..255 (a capacity of 256 or more counts as 255). On any
+// exception, trapped fault or non-finite result the message becomes
+// prefix + suffix with code 1 and the result 0.
+template <class Body>
+double GasFrame(std::string_view prefix, std::string_view suffix, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                std::int32_t* ErrCode, Body&& body) noexcept {
+    return PropertyFrame(prefix, ErrMsg, ErrMsgMax, ErrCode,
+                         [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                             try {
+                                 const double r = body(msg, max, code);
+                                 if (code == 0) {
+                                     FpCheck();
+                                     if (!std::isfinite(r)) RaiseMathError();
+                                 }
+                                 return r;
+                             } catch (...) {
+                                 FpClear();
+                                 code = 1;
+                                 ShortString text(prefix);
+                                 text += suffix;
+                                 SetMsg(msg, max, text);
+                                 return 0;
+                             }
+                         });
+}
+
+// A bare text of an inner routine gets the export's origin in front:
+// origin + "; " + text, cut at 254 characters and then to the capacity.
+inline void PrefixMsg(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::string_view origin) {
+    ShortString text(origin);
+    text += "; ";
+    text += GetMsg(ErrMsg);
+    text.truncate(254);
+    SetMsg(ErrMsg, ErrMsgMax, text);
+}
+
+}  // namespace kx::gas

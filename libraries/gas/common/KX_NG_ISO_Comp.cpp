@@ -1,0 +1,369 @@
+#include "KX_NG_ISO_Comp.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "GasFrame.h"
+#include "core/KX_Utils.h"
+#include "core/SysMath.h"
+
+namespace kx::gas {
+
+namespace {
+
+constexpr const char* kDegC = "\xB0" "C";
+
+std::string Origin(const TNGLibrary& lib, const char* fn) { return std::string(lib.Code) + "_" + fn; }
+
+void Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, const ShortString& text,
+          std::int32_t code) {
+    SetMsg(ErrMsg, ErrMsgMax, text);
+    ErrCode = code;
+}
+
+}  // namespace
+
+TNGComp NGCopyComp(const double* Comp) {
+    if (!Comp) throw EMathError();
+    TNGComp c;
+    std::memcpy(c.data(), Comp, sizeof(double) * kNGComponents);
+    return c;
+}
+
+double NGCompSum(const TNGComp& c) {
+    double s = 0;
+    for (double v : c) s += v;
+    return s;
+}
+
+TNGReduced NGLump(const TNGComp& c) {
+    TNGReduced r{};
+    for (int i = 0; i < kNGComponents; ++i) r[KX_NG_ISO_Components[i].Slot - 1] += c[i];
+    return r;
+}
+
+void NGConvertComp(const TNGLibrary&, double* Comp, const unsigned char* FractionType, const unsigned char* Origin,
+                   unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
+    const ShortString origin = ShortString::fromBuffer(Origin);
+    GasFrame(origin.view(), "Unknown error during fraction conversion.", ErrMsg, ErrMsgMax, ErrCode,
+             [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                 ShortString type = ShortString::fromBuffer(FractionType);
+                 if (type.empty()) type = "mol%";
+                 type = Trim(UpperCase(type));
+                 const bool mass = type == "MASS%", vol = type == "VOL%";
+                 if (!mass && !vol && !(type == "MOL%")) {
+                     Fail(msg, max, code, origin + type + " is not a valid fraction type.", 17);
+                     return 0;
+                 }
+                 TNGComp c = NGCopyComp(Comp);
+                 for (int i = 0; i < kNGComponents; ++i) {
+                     // NaN is neither a fraction below 0 nor above 100: it is
+                     // refused as well rather than spread through the sum.
+                     const char* what = c[i] < 0 || std::isnan(c[i]) ? " smaller than 0."
+                                        : c[i] > 100                 ? " larger than 100."
+                                                                     : nullptr;
+                     if (what) {
+                         Fail(msg, max, code, origin + "Fraction " + KX_NG_ISO_Components[i].Name + what, 18);
+                         return 0;
+                     }
+                 }
+                 const double sum = NGCompSum(c);
+                 if (sum == 0) {
+                     Fail(msg, max, code, origin + "Sum of Fractions is 0.", 139);
+                     return 0;
+                 }
+                 for (double& v : c) v = v * 100 / sum;
+                 if (mass || vol) {
+                     double s = 0;
+                     for (int i = 0; i < kNGComponents; ++i) {
+                         const TNGComponent& k = KX_NG_ISO_Components[i];
+                         s += c[i] / 100 / (mass ? k.MolarMass : k.CompressionZ);
+                     }
+                     for (int i = 0; i < kNGComponents; ++i) {
+                         const TNGComponent& k = KX_NG_ISO_Components[i];
+                         c[i] = c[i] / (mass ? k.MolarMass : k.CompressionZ) / s;
+                     }
+                 }
+                 FpCheck();  // a fault leaves the caller's array as it was
+                 std::memcpy(Comp, c.data(), sizeof(double) * kNGComponents);
+                 return 0;
+             });
+}
+
+bool NGCheckSum(const TNGLibrary& lib, const double* Comp, double Tolerance, unsigned char* ErrMsg,
+                std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
+    const std::string origin = std::string(lib.Code) + "_CHECK_SUM";
+    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+                    [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                        if (Tolerance > 10) {
+                            Fail(msg, max, code, origin + "; Tolerance>10%.", 138);
+                            return 0;
+                        }
+                        if (Tolerance < 0) {
+                            Fail(msg, max, code, origin + "; Tolerance<0%.", 137);
+                            return 0;
+                        }
+                        const double tol = Tolerance > 1e-10 ? Tolerance : 1e-10;
+                        return tol > std::fabs(100 - NGCompSum(NGCopyComp(Comp))) ? 1 : 0;
+                    }) != 0;
+}
+
+double NGMolarMass(const TNGLibrary& lib, const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                   std::int32_t* ErrCode) noexcept {
+    return GasFrame(Origin(lib, "MM"), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+                    [&](unsigned char*, std::int32_t, std::int32_t&) -> double {
+                        const TNGComp c = NGCopyComp(Comp);
+                        const double sum = NGCompSum(c);
+                        if (!(sum > 0)) return 0;
+                        double mm = 0;
+                        for (int i = 0; i < kNGComponents; ++i) mm += KX_NG_ISO_Components[i].MolarMass * c[i] / sum;
+                        return mm;
+                    });
+}
+
+double NGGasConstant(const TNGLibrary& lib, const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                     std::int32_t* ErrCode) noexcept {
+    const std::string origin = Origin(lib, "R");
+    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+                    [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                        const double mm = NGMolarMass(lib, Comp, msg, max, &code);
+                        if (!MsgEmpty(msg)) {
+                            RewriteErrorMessage(msg, max, origin);
+                            return 0;
+                        }
+                        if (mm == 0) RaiseMathError();  // a composition summing to 0
+                        return lib.R / mm;
+                    });
+}
+
+void NGCheckComp(const TNGLibrary& lib, std::span<const TNGLimit> limits, const char* RoutineName,
+                 unsigned char* Result, const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                 std::int32_t* ErrCode) noexcept {
+    const std::string check = std::string(lib.Code) + "_CHECK";
+    ShortString out;
+    GasFrame(Origin(lib, "Check"), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+             [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                 const TNGReduced x = NGLump(NGCopyComp(Comp));
+                 ShortString text;
+                 try {
+                     FpScope scope;
+                     for (const TNGLimit& l : limits) {
+                         double v = 0;
+                         for (int k = 0; k < l.SlotCount; ++k) v += x[l.Slots[k]];
+                         if (v < l.Low) text += l.BelowText;
+                         if (v > l.High) text += l.AboveText;
+                     }
+                     FpCheck();
+                 } catch (...) {
+                     Fail(msg, max, code, ShortString("Unknown Error in ") + RoutineName + ".", 1);
+                     PrefixMsg(msg, max, check);
+                     return 0;
+                 }
+                 if (text.empty())
+                     text = "VALID";
+                 else
+                     text.truncate(text.size() - 1);
+                 out = text;
+                 return 0;
+             });
+    if (Result) {
+        if (ErrCode && *ErrCode != 0) out = ShortString();
+        out.toBuffer(Result, 255);
+    }
+}
+
+double NGHeatingValue(const TNGLibrary& lib, bool Gross, double T, const unsigned char* Unit, const double* Comp,
+                      unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
+    const std::string origin = Origin(lib, Gross ? "HHV" : "LHV");
+    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+                    [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                        const TNGComp c = NGCopyComp(Comp);
+                        const ShortString unit = UpperCase(ShortString::fromBuffer(Unit));
+                        int column = -1;
+                        if (unit.empty() || unit == kDegC) {
+                            constexpr double refs[] = {0, 15, 20, 25};
+                            for (int k = 0; k < 4 && column < 0; ++k)
+                                if (T > refs[k] - 0.001 && T < refs[k] + 0.001) column = k;
+                        }
+                        if (column < 0 && unit == "\xB0" "F" && T > 59.999 && T < 60.001) column = 4;
+                        if (column < 0) {
+                            Fail(msg, max, code, origin + "; No valid reference temperature.", 69);
+                            return 0;
+                        }
+                        if (Gross) column += 5;
+                        double molar = 0;
+                        for (int i = 0; i < kNGComponents; ++i) molar += c[i] / 100 * KX_NG_ISO_HeatingValues[i][column];
+                        const double mm = NGMolarMass(lib, Comp, msg, max, &code);
+                        if (!MsgEmpty(msg)) {
+                            RewriteErrorMessage(msg, max, origin);
+                            return 0;
+                        }
+                        if (mm == 0) RaiseMathError();
+                        return molar / mm * 1000;
+                    });
+}
+
+// Lohrenz-Bray-Clark: critical data of the reduced components, M (kg/kmol),
+// Tc (K), Pc (MPa), critical molar density (mol/dm3).
+namespace {
+struct TLBCRow {
+    double M, Tc, Pc, Dc;
+};
+constexpr std::array<TLBCRow, kNGSlots> kLBC{{
+    {28.0134, 126.192, 3.3958, 11.1839},              // N2
+    {44.0095, 304.1282, 7.3773, 10.624978698},        // CO2
+    {16.04246, 190.564, 4.5992, 10.139342719},        // CH4
+    {30.06904, 305.322, 4.8718, 6.87085454},          // C2H6
+    {44.09562, 369.825, 4.24661, 5.000043088},        // C3H8
+    {58.1222, 425.125, 3.79053, 3.920016792},         // n-C4H10
+    {58.1222, 407.817, 3.63729, 3.86014294},          // i-C4H10
+    {72.14878, 469.7, 3.37098, 3.215577588},          // n-C5H12
+    {72.14878, 460.35, 3.37823, 3.271},               // i-C5H12
+    {86.17536, 507.82, 3.04293, 2.705877875},         // C6H14
+    {100.20194, 540.13, 2.73107, 2.315324434},        // C7H16
+    {114.22852, 569.32, 2.49781, 2.056404127},        // C8H18
+    {128.2551, 594.55, 2.28198, 1.81},                // C9H20
+    {142.28168, 617.7, 2.10137, 1.64},                // C10H22
+    {2.01588, 33.19, 1.315, 14.94},                   // H2
+    {31.9988, 154.595, 5.03895, 13.63},               // O2
+    {28.0101, 132.86, 3.49821, 10.85},                // CO
+    {18.01528, 647.096, 22.064, 17.87371609},         // H2O
+    {34.08088, 373.1, 8.99873, 10.19},                // H2S
+    {4.002602, 5.1953, 0.22746, 17.399},              // He
+    {39.948, 150.687, 4.85963, 13.407429659},         // Ar
+}};
+}  // namespace
+
+double LBC_DVDT(double Rho, double TC, const TNGReduced& xp) {
+    const double T = TC + 273.15;
+    double Mm = 0, Tcm = 0, Pcm = 0, Vcm = 0, num = 0, den = 0;
+    for (int k = 0; k < kNGSlots; ++k) {
+        const double x = xp[k] / 100;
+        if (x == 0) continue;
+        const TLBCRow& c = kLBC[k];
+        Mm += x * c.M;
+        Tcm += x * c.Tc;
+        Pcm += x * c.Pc;
+        Vcm += x / c.Dc;
+        // Stiel-Thodos dilute-gas viscosity (mPa.s), critical pressure in atm
+        const double Tr = T / c.Tc;
+        const double F = Tr <= 1.5 ? 3.4 * Power(Tr, 0.94) : 1.778 * Power(4.58 * Tr - 1.67, 0.625);
+        const double sqrtM = std::sqrt(c.M);
+        const double mu = 1e-4 * sqrtM * Power(c.Tc, -1.0 / 6) * Power(c.Pc / 0.101325, 2.0 / 3) * F;
+        // Herning-Zipperer mixing
+        num += x * mu * sqrtM;
+        den += x * sqrtM;
+    }
+    const double mu0 = num / den;
+    const double cm = 1e-4 * Sqrt(Mm) * Power(Tcm, -1.0 / 6) * Power(Pcm / 0.101325, 2.0 / 3);
+    const double r = Vcm * Rho / Mm;
+    const double Q = 1.023 + r * (0.23364 + r * (0.58533 + r * (-0.40758 + r * 0.093324)));
+    const double Q2 = Q * Q;
+    return (mu0 + cm * (Q2 * Q2 - 1)) / 1000;
+}
+
+double NGDynamicViscosity(const TNGLibrary& lib, TNGExportPT DPT, double P, double T, const double* Comp,
+                          unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
+    const std::string origin = Origin(lib, "DVPT");
+    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+                    [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                        const TNGReduced x = NGLump(NGCopyComp(Comp));
+                        const ShortString lc(lib.Code), fn("DVPT");
+                        if (CheckRange(T, -20, "<", lc, fn, "Temperature", kDegC, 2, msg, max, code) ||
+                            CheckRange(T, 40, ">", lc, fn, "Temperature", kDegC, 3, msg, max, code) ||
+                            CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
+                            CheckRange(P, 100, ">", lc, fn, "Pressure", "bar(a)", 5, msg, max, code))
+                            return 0;
+                        const double rho = DPT(P, T, Comp, msg, max, &code);
+                        if (!MsgEmpty(msg)) {
+                            RewriteErrorMessage(msg, max, origin);
+                            return 0;
+                        }
+                        return LBC_DVDT(rho, T, x);
+                    });
+}
+
+double NGKinematicViscosity(const TNGLibrary& lib, TNGExportPT DVPT, TNGExportPT DPT, double P, double T,
+                            const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                            std::int32_t* ErrCode) noexcept {
+    const std::string origin = Origin(lib, "KVPT");
+    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+                    [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
+                        const double eta = DVPT(P, T, Comp, msg, max, &code);
+                        if (!MsgEmpty(msg)) {
+                            RewriteErrorMessage(msg, max, origin);
+                            return 0;
+                        }
+                        const double rho = DPT(P, T, Comp, msg, max, &code);
+                        if (!MsgEmpty(msg)) {
+                            RewriteErrorMessage(msg, max, origin);
+                            return 0;
+                        }
+                        if (!(rho > 0)) {
+                            Fail(msg, max, code, origin + "; Density not >0.", 70);
+                            return 0;
+                        }
+                        return eta / rho;
+                    });
+}
+
+double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Target, const double* Comp,
+                unsigned char* msg, std::int32_t max, std::int32_t& code) {
+    const std::string origin = Origin(lib, f.Function);
+    const ShortString lc(lib.Code), fn(f.Function);
+    (void)NGLump(NGCopyComp(Comp));
+    if (CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
+        CheckRange(P, f.PMax, ">", lc, fn, "Pressure", "bar(a)", 5, msg, max, code))
+        return 0;
+    auto eval = [&](double t) { return f.X(P, t, Comp, msg, max, &code); };
+    // An inner export's message behind the flash's origin; a failure without
+    // a code of its own is still a failure.
+    auto failInner = [&]() {
+        PrefixMsg(msg, max, origin);
+        if (code == 0) code = 1;
+        return 0.0;
+    };
+    double TL = f.TLow, TU = f.THigh, xL = 0;
+    if (f.CpPT) {
+        for (;;) {
+            ClearMsg(msg);
+            const double cp = f.CpPT(P, TL, Comp, msg, max, &code);
+            xL = eval(TL);
+            if (MsgEmpty(msg) && std::isfinite(xL) && cp > 0) break;
+            TL += 10;
+            if (TL >= TU) return failInner();
+        }
+    } else {
+        xL = eval(TL);
+        if (!MsgEmpty(msg)) return failInner();
+    }
+    double xU = eval(TU);
+    if (!MsgEmpty(msg)) return failInner();
+    const char* quantity = f.Entropy ? "Entropy" : "Enthalpy";
+    const char* unit = f.Entropy ? "kJ/kgK" : "kJ/kg";
+    if (CheckRange(Target, xL, "<", lc, fn, quantity, unit, f.Entropy ? 10 : 8, msg, max, code) ||
+        CheckRange(Target, xU, ">", lc, fn, quantity, unit, f.Entropy ? 11 : 9, msg, max, code))
+        return 0;
+    for (int step = 1; step <= 101; ++step) {
+        const double frac = (Target - xL) / (xU - xL);
+        double Tn = f.LogInterpolation
+                        ? (TL + 273.15) * std::exp(frac * std::log((TU + 273.15) / (TL + 273.15))) - 273.15
+                        : TL + frac * (TU - TL);
+        if (!(Tn >= TL && Tn <= TU)) Tn = (TL + TU) / 2;
+        const double xn = eval(Tn);
+        if (!MsgEmpty(msg)) {
+            Fail(msg, max, code, origin + "; Unknown error.", 1);
+            return 0;
+        }
+        if (std::fabs(xn - Target) < f.Tolerance) return Tn;
+        if (xn < Target)
+            TL = Tn, xL = xn;
+        else
+            TU = Tn, xU = xn;
+    }
+    Fail(msg, max, code, origin + "; No convergence.", 26);
+    return 0;
+}
+
+}  // namespace kx::gas
