@@ -13,6 +13,7 @@
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
+#include "helmholtz/KX_R290_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
@@ -33,6 +34,7 @@ const TModuleUnits Module{
     {KX_H2_FE_Lib_Root_Initialize, KX_H2_FE_Lib_Root_Finalize},
     {KX_R1234yf_FE_Lib_Root_Initialize, KX_R1234yf_FE_Lib_Root_Finalize},
     {KX_R1234zeE_FE_Lib_Root_Initialize, KX_R1234zeE_FE_Lib_Root_Finalize},
+    {KX_R290_FE_Lib_Root_Initialize, KX_R290_FE_Lib_Root_Finalize},
 };
 
 }  // namespace

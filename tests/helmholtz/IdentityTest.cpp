@@ -18,6 +18,7 @@
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
+#include "helmholtz/KX_R290_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 
 namespace {
@@ -45,7 +46,12 @@ std::vector<FluidState> States() {
     auto r1234yf = [] { return static_cast<THelmholzFluid*>(R1234yf_FE); };
     auto o2 = [] { return static_cast<THelmholzFluid*>(O2_FE); };
     auto r1234ze = [] { return static_cast<THelmholzFluid*>(R1234zeE_FE); };
+    auto r290 = [] { return static_cast<THelmholzFluid*>(R290_FE); };
     return {
+        {"R290_liquid", r290, 20, 0, -50},
+        {"R290_vapour", r290, 1, 20, -100},
+        {"R290_supercritical", r290, 100, 150, 90},
+        {"R290_dense_cold", r290, 2000, -150, -140},
         {"NH3_liquid", nh3, 20, 0, -20},
         {"NH3_vapour", nh3, 1, 20, -50},
         {"NH3_supercritical", nh3, 200, 200, 100},
