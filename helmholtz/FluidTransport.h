@@ -5,7 +5,7 @@
 // evaluated at that density. Any fault gives code 1 and
 // "<Code>_<Name>; Unknown error."; a failed density keeps the code and text
 // of DPT behind the method's own origin. A function with no correlation
-// behind it answers a fixed value.
+// behind it says so.
 #pragma once
 
 #include <cstdint>
@@ -52,13 +52,12 @@ double TransportOfPT(const THelmholzFluid& F, const char* Name, double p, double
 }
 
 // The answer of a property function that has no correlation behind it in
-// this system: the fixed value 999. Like every property function it empties
-// the message and sets the code to 0, so that a caller's stale message is
-// not shown in place of the value.
-inline double NoCorrelationValue(unsigned char* ErrMsg, std::int32_t* ErrCode) {
-    if (ErrMsg) ErrMsg[0] = 0;
-    if (ErrCode) *ErrCode = 0;
-    return 999;
+// this system: result 0, code 1 and "<origin>; Not available.", so that no
+// made-up number is shown as a value.
+inline double NotAvailable(const char* Origin, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    if (ErrCode) *ErrCode = 1;
+    if (ErrMsg) SetMsg(ErrMsg, ErrMsgMax, ShortString(Origin) + "; Not available.");
+    return 0;
 }
 
 }  // namespace kx

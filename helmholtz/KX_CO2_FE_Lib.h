@@ -1,8 +1,8 @@
 // The carbon dioxide property functions: the standard set, then the
 // transport functions KX_CO2_FE_TCPT, _DVPT, _KVPT and the Prandtl number
 // KX_CO2_FE_PrPT (p in bar(a), t in °C), each forwarding to the module's
-// carbon dioxide object (KX_CO2_FE_HPT and so on). No transport correlation
-// stands behind the last four: they answer fixed values.
+// carbon dioxide object (KX_CO2_FE_HPT and so on); the Prandtl number is not
+// available.
 #pragma once
 
 #include "helmholtz/HelmholzWrappers.h"

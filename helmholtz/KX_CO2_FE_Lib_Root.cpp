@@ -1,8 +1,10 @@
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidTransport.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -191,20 +193,114 @@ double TCO2_FE::Psit(double Tau, double Delta, std::int32_t i) const { return Pa
 double TCO2_FE::Psitt(double Tau, double Delta, std::int32_t i) const { return Parts(Tau, Delta, i).Psitt(); }
 double TCO2_FE::Psidt(double Tau, double Delta, std::int32_t i) const { return Parts(Tau, Delta, i).Psidt(); }
 
-// No transport correlation for carbon dioxide: fixed answers. The methods
-// in the common calling form still empty the message and set code 0 as every
-// property function does, so no stale text of an earlier call is shown.
-double TCO2_FE::DV0(double) const { return 0.0; }
-double TCO2_FE::DVDT(double, double) const { return 0.0; }
-double TCO2_FE::TCDT(double, double) const { return 0.0; }
-double TCO2_FE::DVPT(double, double, TMsg ErrMsg, std::int32_t, std::int32_t& ErrCode) const {
-    kx::ClearMsg(ErrMsg);
-    ErrCode = 0;
-    return 0.0;
+// Transport properties.
+namespace {
+
+// Laesecke, A.; Muzny, C.D.: Reference correlation for the viscosity of
+// carbon dioxide. J. Phys. Chem. Ref. Data 46 (2017) 013107. Dilute gas
+// (T in K, result in mPa s), Table 2.
+constexpr double kEta0[] = {1749.354893188350, -369.069300007128, 5423856.34887691, -2.21283852168356,
+                            -269503.247933569, 73145.021531826,   5.34368649509278};
+// Initial density dependence: the Rainwater-Friend second viscosity virial
+// coefficient B* = Σ b_i (T*)^t_i, T* = T/(ε/k), B = N_A σ³ B*.
+struct TVirialTerm {
+    double b, t;
+};
+constexpr TVirialTerm kVirial[] = {{-19.572881, 0},  {219.73999, -0.25},  {-1015.3226, -0.5},
+                                   {2471.0125, -0.75}, {-3375.1717, -1},   {2491.6597, -1.25},
+                                   {-787.26086, -1.5}, {14.085455, -2.5},  {-0.34664158, -5.5}};
+constexpr double kEpsK = 200.760;         // ε/k, K
+constexpr double kSigma = 0.378421e-9;    // m
+constexpr double kAvogadro = 6.02214076e23;
+constexpr double kMolarMass = 44.0095;    // g/mol, as the viscosity paper takes it
+// Residual part: Δη = η_t (c1 Tr ρr³ + (ρr² + ρr^γ) / (Tr − c2)), reduced by
+// the triple point (216.592 K, 1178.53 kg/m³) and
+// η_t = ρ_t^(2/3) √(R T_t) / (M^(1/6) N_A^(1/3)), about 94.36 µPa s.
+constexpr double kTt = 216.592, kRhot = 1178.53;
+constexpr double c1 = 0.360603235428487, c2 = 0.121550806591497, gammaEta = 8.06282737481277;
+
+// Huber, M.L.; Sykioti, E.A.; Assael, M.J.; Perkins, R.A.: Reference
+// correlation of the thermal conductivity of carbon dioxide from the triple
+// point to 1100 K and up to 200 MPa. J. Phys. Chem. Ref. Data 45 (2016)
+// 013102. Dilute gas λ0 = √Tr / Σ L_k Tr^−k (mW/(m K)); residual
+// Δλ = Σ (B1_i + B2_i Tr) ρr^i (W/(m K)), Tr = T/304.1282, ρr = ρ/467.6.
+constexpr double kTcK = 304.1282, kRhoc = 467.6, kPcPa = 7.3773e6;
+constexpr double kL[] = {1.51874307e-2, 2.80674040e-2, 2.28564190e-2, -7.41624210e-3};
+constexpr double kB1[] = {1.00128e-2, 5.60488e-2, -8.11620e-2, 6.24337e-2, -2.06336e-2, 2.53248e-3};
+constexpr double kB2[] = {4.30829e-3, -3.58563e-2, 6.71480e-2, -5.22855e-2, 1.74571e-2, -1.96414e-3};
+// Critical enhancement (simplified Olchowy-Sengers) of the same paper.
+constexpr double kRD = 1.02, kNu = 0.63, kGamma = 1.239, kXi0 = 1.5e-10, kGamma0 = 0.052, kQD = 1 / 0.4e-9,
+                 kTref = 456.19, kBoltzmann = 1.380649e-23, kPi = 3.14159265358979323846;
+
+}  // namespace
+
+// Dilute-gas viscosity, Pa s.
+double TCO2_FE::DV0(double t) const {
+    const double T = t + dta, T3 = kx::Power(T, 1.0 / 3.0), T6 = kx::Power(T, 1.0 / 6.0), sT = kx::Sqrt(T);
+    const double den = kEta0[0] + kEta0[1] * T6 + kEta0[2] * Exp(kEta0[3] * T3) + (kEta0[4] + kEta0[5] * T3) / Exp(T3) +
+                       kEta0[6] * sT;
+    return 1.0055 * sT / den * 1e-3;
+}
+
+// Viscosity at density D (kg/m³) and t (°C), Pa s.
+double TCO2_FE::DVDT(double D, double t) const {
+    const double T = t + dta, eta0 = DV0(t);
+    const double Ts = T / kEpsK;
+    double Bs = 0;
+    for (const TVirialTerm& v : kVirial) Bs += v.b * Power(Ts, v.t);
+    const double B = kAvogadro * kSigma * kSigma * kSigma * Bs;  // m³/mol
+    const double rhoMolar = D / kMolarMass * 1000;                 // mol/m³
+    const double Tr = T / kTt, rr = D / kRhot;
+    const double etat = Power(kRhot, 2.0 / 3.0) * kx::Sqrt(8.314462618 * kTt) /
+                        (Power(kMolarMass / 1000, 1.0 / 6.0) * Power(kAvogadro, 1.0 / 3.0));  // Pa s
+    const double dEta = etat * (c1 * Tr * rr * rr * rr + (rr * rr + Power(rr, gammaEta)) / (Tr - c2));
+    return eta0 * (1 + B * rhoMolar) + dEta;
+}
+
+// Thermal conductivity at density D (kg/m³) and t (°C), W/(m K), with the
+// critical enhancement that needs cp, cv and the compressibility of the
+// equation of state and the viscosity above.
+double TCO2_FE::TCDT(double D, double t) const {
+    const double T = t + dta, Tr = T / kTcK;
+    double den = 0;
+    for (int k = 0; k < 4; ++k) den += kL[k] / kx::IntPower(Tr, k);
+    const double lambda0 = kx::Sqrt(Tr) / den * 1e-3;
+    const double rr = D / kRhoc;
+    double dLambda = 0, rri = 1;
+    for (int i = 0; i < 6; ++i) {
+        rri *= rr;
+        dLambda += (kB1[i] + kB2[i] * Tr) * rri;
+    }
+    double lambdaC = 0;
+    if (D > 0) {
+        // (∂ρ/∂p)_T at T and at the reference temperature, kg/(m³ Pa)
+        const double drdp = 1 / (dPdDT(D, t) * 1e5);
+        const double drdpRef = 1 / (dPdDT(D, kTref - dta) * 1e5);
+        const double dChi = kPcPa * D / (kRhoc * kRhoc) * (drdp - kTref / T * drdpRef);
+        if (dChi > 0) {
+            const double xi = kXi0 * Power(dChi / kGamma0, kNu / kGamma);
+            const double cp = CpDT(D, t) * 1000, cv = CvDT(D, t) * 1000;  // J/(kg K)
+            const double qxi = kQD * xi;
+            const double omega = 2 / kPi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
+            const double omega0 = 2 / kPi * (1 - Exp(-1 / (1 / qxi + qxi * qxi / 3 * (kRhoc / D) * (kRhoc / D))));
+            lambdaC = D * cp * kRD * kBoltzmann * T / (6 * kPi * DVDT(D, t) * xi) * (omega - omega0);
+        }
+    }
+    return lambda0 + dLambda + lambdaC;
+}
+
+// Ranges of the transport functions: the equation of state's temperatures
+// and pressures for the viscosity (its correlation covers them), up to
+// 2000 bar (200 MPa) for the conductivity.
+double TCO2_FE::DVPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    return kx::TransportOfPT(*this, "DVPT", p, t, {Pmin, Pmax, Tt_, Tmax, 0}, ErrMsg, ErrMsgMax, ErrCode,
+                             [&](double d) { return DVDT(d, t); });
 }
 double TCO2_FE::KVPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
-    return DVPT(p, t, ErrMsg, ErrMsgMax, ErrCode);
+    return kx::TransportOfPT(*this, "KVPT", p, t, {Pmin, Pmax, Tt_, Tmax, 0}, ErrMsg, ErrMsgMax, ErrCode,
+                             [&](double d) { return DVDT(d, t) / d; });
 }
 double TCO2_FE::TCPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
-    return DVPT(p, t, ErrMsg, ErrMsgMax, ErrCode);
+    return kx::TransportOfPT(*this, "TCPT", p, t, {Pmin, 2000, Tt_, Tmax, 0}, ErrMsg, ErrMsgMax, ErrCode,
+                             [&](double d) { return TCDT(d, t); });
 }

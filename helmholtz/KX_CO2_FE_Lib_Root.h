@@ -45,9 +45,10 @@ public:
     double Psitt(double Tau, double Delta, std::int32_t i) const;
     double Psidt(double Tau, double Delta, std::int32_t i) const;
 
-    // Transport: no correlation behind them. DV0(T), DVDT(D, T) and
-    // TCDT(D, T) answer 0; DVPT, KVPT and TCPT (p bar(a), t °C) empty the
-    // message, set code 0 and answer 0.
+    // Transport: viscosity of Laesecke and Muzny (2017), thermal
+    // conductivity of Huber et al. (2016). DV0(t) and DVDT(D, t) in Pa s,
+    // TCDT(D, t) in W/(m K) (t °C, D kg/m³); DVPT, KVPT (m²/s) and TCPT of
+    // (p bar(a), t °C) through the shared transport frame.
     double DV0(double T) const;
     double DVDT(double D, double T) const;
     double TCDT(double D, double T) const;

@@ -11,6 +11,6 @@ KX_HF_WRAPPER_DEFINE2(DVPT, P, T)
 KX_HF_WRAPPER_DEFINE2(KVPT, P, T)
 
 // No Prandtl number is formed for nitrogen here.
-double KX_N2_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t, std::int32_t* ErrCode) {
-    return kx::NoCorrelationValue(ErrMsg, ErrCode);
+double KX_N2_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    return kx::NotAvailable("KX_N2_FE_PrPT", ErrMsg, ErrMsgMax, ErrCode);
 }

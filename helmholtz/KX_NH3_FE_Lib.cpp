@@ -12,9 +12,9 @@ KX_HF_WRAPPER_DEFINE2(KVPT, P, T)
 
 // Ammonia has no thermal-conductivity correlation here, so neither the
 // conductivity nor the Prandtl number can be given.
-double KX_NH3_FE_TCPT(double, double, unsigned char* ErrMsg, std::int32_t, std::int32_t* ErrCode) {
-    return kx::NoCorrelationValue(ErrMsg, ErrCode);
+double KX_NH3_FE_TCPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    return kx::NotAvailable("KX_NH3_FE_TCPT", ErrMsg, ErrMsgMax, ErrCode);
 }
-double KX_NH3_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t, std::int32_t* ErrCode) {
-    return kx::NoCorrelationValue(ErrMsg, ErrCode);
+double KX_NH3_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    return kx::NotAvailable("KX_NH3_FE_PrPT", ErrMsg, ErrMsgMax, ErrCode);
 }

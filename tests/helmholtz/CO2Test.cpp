@@ -166,38 +166,65 @@ TEST(CO2Wrappers, ReachTheirObject) {
     EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_HPT; Temperature lower than minimum value of -56.558 \xB0" "C.");
 }
 
-using OfPT = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
-
-struct FixedAnswer {
+// Viscosity: Laesecke and Muzny (2017), Table 7 (T in K, ρ in kg/m³,
+// η in mPa s), and the dilute gas beyond the equation's range.
+struct TransportCase {
     const char* name;
-    OfPT f;
-    double value;
+    double T, rho, value, tol;
+};
+const TransportCase kViscosity[] = {
+    {"dilute_100K", 100, 0, 0.0053757, 5e-8},     {"gas_220K", 220, 3, 0.011104, 5e-7},
+    {"liquid_225K", 225, 1150, 0.22218, 5e-6},    {"gas_300K", 300, 65, 0.015563, 5e-7},
+    {"liquid_300K", 300, 1400, 0.50594, 5e-6},    {"gas_700K", 700, 100, 0.033112, 5e-7},
+    {"dense_700K", 700, 1200, 0.22980, 5e-6},
+};
+// Thermal conductivity: Huber et al. (2016), Table 7 (λ in mW/(m K)); the
+// row at 310 K is inside the critical enhancement.
+const TransportCase kConductivity[] = {
+    {"dilute_250K", 250, 0, 12.99, 5e-3},
+    {"gas_250K", 250, 2, 13.05, 5e-3},
+    {"liquid_250K", 250, 1058, 140.00, 5e-3},
+    {"critical_enhancement_310K", 310, 400, 73.04, 5e-3},
 };
 
-// No correlation behind the transport functions: fixed answers, with the
-// caller's stale message emptied and code 0, at any input.
-const FixedAnswer kFixed[] = {
-    {"TCPT", KX_CO2_FE_TCPT, 0.0},
-    {"DVPT", KX_CO2_FE_DVPT, 0.0},
-    {"KVPT", KX_CO2_FE_KVPT, 0.0},
-    {"PrPT", KX_CO2_FE_PrPT, 999.0},
-};
+class CO2Viscosity : public ::testing::TestWithParam<TransportCase> {};
+class CO2Conductivity : public ::testing::TestWithParam<TransportCase> {};
 
-class CO2FixedAnswer : public ::testing::TestWithParam<FixedAnswer> {};
+TEST_P(CO2Viscosity, Published) {
+    const TransportCase& c = GetParam();
+    EXPECT_NEAR(CO2_FE->DVDT(c.rho, c.T - 273.15) * 1e3, c.value, c.tol);
+}
+TEST_P(CO2Conductivity, Published) {
+    const TransportCase& c = GetParam();
+    EXPECT_NEAR(CO2_FE->TCDT(c.rho, c.T - 273.15) * 1e3, c.value, c.tol);
+}
+INSTANTIATE_TEST_SUITE_P(Laesecke2017, CO2Viscosity, ::testing::ValuesIn(kViscosity),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Huber2016, CO2Conductivity, ::testing::ValuesIn(kConductivity),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST_P(CO2FixedAnswer, EmptiesTheMessage) {
-    const FixedAnswer& c = GetParam();
-    for (double p : {1.0, -5.0}) {
-        unsigned char msg[256] = {};
-        kx::SetMsg(msg, 255, "stale text");
-        std::int32_t code = 7;
-        EXPECT_EQ(c.f(p, 20, msg, 255, &code), c.value) << c.name;
-        EXPECT_EQ(code, 0) << c.name;
-        EXPECT_TRUE(kx::MsgEmpty(msg)) << c.name;
-    }
+TEST(CO2Transport, DiluteGasBeyondTheEquationOfState) {
+    EXPECT_NEAR(CO2_FE->DV0(2000 - 273.15) * 1e3, 0.066079, 5e-7);
+    EXPECT_NEAR(CO2_FE->DV0(10000 - 273.15) * 1e3, 0.17620, 5e-6);
 }
 
-INSTANTIATE_TEST_SUITE_P(CO2, CO2FixedAnswer, ::testing::ValuesIn(kFixed),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Through the wrappers: the correlations at the density of (p, t), the
+// conductivity's own pressure limit, and no Prandtl number.
+TEST(CO2Transport, FromPressureAndTemperature) {
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    const double d = KX_CO2_FE_DPT(100, 50, msg, 255, &code);
+    EXPECT_EQ(KX_CO2_FE_DVPT(100, 50, msg, 255, &code), CO2_FE->DVDT(d, 50));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(KX_CO2_FE_KVPT(100, 50, msg, 255, &code), CO2_FE->DVDT(d, 50) / d);
+    EXPECT_EQ(KX_CO2_FE_TCPT(100, 50, msg, 255, &code), CO2_FE->TCDT(d, 50));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(KX_CO2_FE_TCPT(2000.1, 50, msg, 255, &code), 0);
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_TCPT; Pressure higher than maximum value of 2000.000 bar(a).");
+    EXPECT_EQ(KX_CO2_FE_PrPT(100, 50, msg, 255, &code), 0);
+    EXPECT_EQ(code, 1);
+    EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_PrPT; Not available.");
+}
 
 }  // namespace

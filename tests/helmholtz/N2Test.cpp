@@ -101,7 +101,7 @@ const TRangeCheck kRanges[] = {
 INSTANTIATE_TEST_SUITE_P(N2, FluidRange, ::testing::ValuesIn(kRanges), TCheckName());
 
 // No Prandtl number is formed for nitrogen.
-const TFixedValueCheck kFixed[] = {{"PrPT", KX_N2_FE_PrPT}};
+const TFixedValueCheck kFixed[] = {{"PrPT", KX_N2_FE_PrPT, "KX_N2_FE_PrPT"}};
 INSTANTIATE_TEST_SUITE_P(N2, FluidFixedValue, ::testing::ValuesIn(kFixed), TCheckName());
 
 TEST(N2Transport, FromPressureAndTemperature) {

@@ -105,7 +105,8 @@ const TRangeCheck kRanges[] = {
 INSTANTIATE_TEST_SUITE_P(NH3, FluidRange, ::testing::ValuesIn(kRanges), TCheckName());
 
 // Ammonia has no conductivity correlation.
-const TFixedValueCheck kFixed[] = {{"TCPT", KX_NH3_FE_TCPT}, {"PrPT", KX_NH3_FE_PrPT}};
+const TFixedValueCheck kFixed[] = {{"TCPT", KX_NH3_FE_TCPT, "KX_NH3_FE_TCPT"},
+                                   {"PrPT", KX_NH3_FE_PrPT, "KX_NH3_FE_PrPT"}};
 INSTANTIATE_TEST_SUITE_P(NH3, FluidFixedValue, ::testing::ValuesIn(kFixed), TCheckName());
 
 // NH3 with a density limit of 700 kg/m³: the density step of the viscosity

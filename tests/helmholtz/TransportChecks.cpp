@@ -22,13 +22,15 @@ TEST_P(FluidRange, CodeAndMessage) {
     }
 }
 
-TEST_P(FluidFixedValue, Is999WithEmptiedMessage) {
-    unsigned char msg[256] = {};
-    kx::SetMsg(msg, 255, "stale");
-    std::int32_t code = 7;
-    EXPECT_EQ(GetParam().f(10, 0, msg, 255, &code), 999);
-    EXPECT_EQ(code, 0);
-    EXPECT_EQ(kx::GetMsg(msg).str(), "");
+TEST_P(FluidFixedValue, IsNotAvailable) {
+    for (double p : {10.0, -5.0}) {
+        unsigned char msg[256] = {};
+        kx::SetMsg(msg, 255, "stale");
+        std::int32_t code = 7;
+        EXPECT_EQ(GetParam().f(p, 0, msg, 255, &code), 0);
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(kx::GetMsg(msg).str(), std::string(GetParam().origin) + "; Not available.");
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Functions of pressure and temperature beyond the standard set (transport
 // properties, surface tension), as parametrised tables called through the
 // wrappers: the code and the beginning of the message for a state, and the
-// fixed value of a function without a correlation. A fluid's test file lists
+// answer of a function without a correlation. A fluid's test file lists
 // its rows and instantiates the suites; the checks are written once in
 // TransportChecks.cpp.
 #pragma once
@@ -28,10 +28,12 @@ struct TRangeCheck {
     const char* msgStart;
 };
 
-// A function that gives 999 and empties a stale message and code.
+// A function without a correlation behind it: result 0, code 1 and
+// "<origin>; Not available." at any input.
 struct TFixedValueCheck {
     const char* name;
     TPTFunction f;
+    const char* origin;
 };
 
 inline void PrintTo(const TRangeCheck& c, std::ostream* os) { *os << c.name; }

@@ -1,6 +1,5 @@
-// The carbon dioxide stand-in library through its exports. The fluid has no
-// transport correlation: its transport exports answer exactly what the
-// fluid object answers (0 with code 0).
+// The carbon dioxide stand-in library through its exports; its transport
+// exports answer exactly what the fluid object's correlations give.
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
 #include "platform/outside/KX_CO2_FE_400/KX_CO2_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
@@ -43,7 +42,18 @@ const TSameBitsCase kSameBits[] = {
     KX_SAME_BITS("DVPT", KX_CO2_FE_, CO2_FE, DVPT, 1, 20),
     KX_SAME_BITS("KVPT", KX_CO2_FE_, CO2_FE, KVPT, 1, 20),
     KX_SAME_BITS("TCPT", KX_CO2_FE_, CO2_FE, TCPT, 1, 20),
+    KX_SAME_BITS("DVPT_liquid", KX_CO2_FE_, CO2_FE, DVPT, 100, 0),
+    KX_SAME_BITS("TCPT_near_critical", KX_CO2_FE_, CO2_FE, TCPT, 75, 32),
 };
+
+// Real values, not placeholders: the gas at 1 bar(a) and 20 °C.
+TEST(CO2StandInTransport, AnswersRealValues) {
+    unsigned char m[256] = {};
+    std::int32_t c = -1;
+    EXPECT_NEAR(KX_CO2_FE_DVPT_(1, 20, m, 255, &c), 14.69e-6, 0.05e-6);
+    EXPECT_NEAR(KX_CO2_FE_TCPT_(1, 20, m, 255, &c), 0.01610, 0.0002);
+    EXPECT_EQ(c, 0);
+}
 
 KX_STAND_IN_TESTS(CO2StandIn)
 
