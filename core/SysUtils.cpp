@@ -54,11 +54,59 @@ void RoundDigits(Decimal& d, int keep) {
     }
 }
 
+ShortString FloatToStrGeneral(double Value, int Precision, int Digits) {
+    if (Precision < 1) Precision = 1;
+    if (Precision > 17) Precision = 17;
+    if (Digits < 0) Digits = 0;
+    if (Digits > 4) Digits = 4;
+    const double a = std::fabs(Value);
+    if (a == 0) return "0";
+
+    Decimal d = ToDecimal(a);
+    RoundDigits(d, Precision);
+    int last = Precision - 1;  // last significant digit that is not a trailing zero
+    while (last > 0 && d.digits[last] == '0') --last;
+
+    std::string out;
+    if (std::signbit(Value)) out += '-';
+    const int intDigits = d.exponent + 1;
+    if (intDigits <= Precision && d.exponent >= -5) {
+        // Fixed: the rounded value is below 10^Precision and at least 0.00001.
+        if (intDigits <= 0) {
+            out += '0';
+            out += FormatSettings.DecimalSeparator;
+            out.append(static_cast<std::size_t>(-intDigits), '0');
+            out.append(d.digits, static_cast<std::size_t>(last + 1));
+        } else {
+            for (int i = 0; i < intDigits; ++i) out += i <= last ? d.digits[i] : '0';
+            if (last >= intDigits) {
+                out += FormatSettings.DecimalSeparator;
+                out.append(d.digits + intDigits, static_cast<std::size_t>(last + 1 - intDigits));
+            }
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (last > 0) {
+        out += FormatSettings.DecimalSeparator;
+        out.append(d.digits + 1, static_cast<std::size_t>(last));
+    }
+    out += 'E';
+    if (d.exponent < 0) out += '-';
+    std::string e = std::to_string(std::abs(d.exponent));
+    if (static_cast<int>(e.size()) < Digits) out.append(static_cast<std::size_t>(Digits) - e.size(), '0');
+    out += e;
+    return out;
+}
+
 }  // namespace
 
-ShortString FloatToStrF(double Value, TFloatFormat, int Precision, int Digits) {
+ShortString FloatToStr(double Value) { return FloatToStrF(Value, TFloatFormat::ffGeneral, 15, 0); }
+
+ShortString FloatToStrF(double Value, TFloatFormat Format, int Precision, int Digits) {
     if (std::isnan(Value)) return "NAN";
     if (std::isinf(Value)) return Value > 0 ? "INF" : "-INF";
+    if (Format == TFloatFormat::ffGeneral) return FloatToStrGeneral(Value, Precision, Digits);
     if (Precision < 1) Precision = 1;
     if (Precision > 17) Precision = 17;
     if (Digits < 0) Digits = 0;
