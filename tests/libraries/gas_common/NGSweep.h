@@ -1,0 +1,139 @@
+// The hostile-input sweep of a natural-gas library: every export called with
+// compositions and numbers no caller should pass. Each call must return
+// with either a finite value, code 0 and no message, or 0 (false, an empty
+// text) with a code and a message under the export's own origin.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "NGTestSupport.h"
+#include "libraries/gas/common/KX_NG_ISO_Exports.h"
+
+struct TNGExport {
+    const char* name;
+    char kind;  // C convert, S sum, T text, M composition, H heating value, P two numbers
+    void* f;
+};
+
+#define KX_NG_ROW_CONV(Name) {#Name, 'C', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_SUM(Name) {#Name, 'S', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_TEXT(Name) {#Name, 'T', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_COMP(Name) {#Name, 'M', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_HV(Name) {#Name, 'H', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_PT(Name) {#Name, 'P', reinterpret_cast<void*>(Name)},
+
+inline std::vector<TComp58> HostileCompositions() {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::vector<TComp58> v{TComp58{}, Methane(), CheckGas(), Gas({{"CH4", nan}}), Gas({{"CH4", 110}, {"N2", -10}}),
+                           Gas({{"CH4", 1e300}, {"C2H6", 1e300}}), Gas({{"He", 100}}), Gas({{"H2O", 100}})};
+    TComp58 all;
+    all.fill(100.0 / 58);
+    v.push_back(all);
+    return v;
+}
+
+inline std::vector<double> HostileNumbers() {
+    const double inf = std::numeric_limits<double>::infinity();
+    return {std::numeric_limits<double>::quiet_NaN(), -inf, inf, -1e300, -300, -1, 0, 1e-300, 1, 20, 60, 300, 700,
+            1e300};
+}
+
+// libCode: "KX_NG_ISO2"; the check sum and the limit check write their own
+// origins ("KX_NG_ISO2_CHECK_SUM", "KX_NG_ISO2_CHECK"), and a message of
+// another export passed on unchanged (HPS) keeps that export's origin: these
+// start with the library code.
+inline void SweepNGExport(const TNGExport& e, const std::string& libCode) {
+    const std::string name(e.name);
+    const std::string origin = name.substr(0, name.size() - 1);
+    auto check = [&](const std::string& where, double v, std::int32_t c, const std::string& msg, bool any) {
+        if (c == 0) {
+            EXPECT_TRUE(std::isfinite(v)) << where;
+            EXPECT_EQ(msg, "") << where;
+        } else {
+            EXPECT_EQ(v, 0) << where;
+            const std::string want = any ? libCode : e.kind == 'C' ? std::string("ORG; ") : origin;
+            EXPECT_EQ(msg.rfind(want, 0), 0u) << where << ": " << msg;
+        }
+    };
+    const auto comps = HostileCompositions();
+    const auto nums = HostileNumbers();
+    for (std::size_t k = 0; k < comps.size(); ++k) {
+        const std::string wc = name + " comp#" + std::to_string(k);
+        unsigned char m[256];
+        std::int32_t c;
+        auto reset = [&] { m[0] = 3, m[1] = 'o', m[2] = 'l', m[3] = 'd', c = -9; };
+        switch (e.kind) {
+            case 'C':
+                for (const char* type : {"", "vol%", "MASS%", "abc"}) {
+                    TComp58 copy = comps[k];
+                    const TPStr t(type), o("ORG; ");
+                    reset();
+                    reinterpret_cast<void (*)(double*, const unsigned char*, const unsigned char*, unsigned char*,
+                                              std::int32_t, std::int32_t*)>(e.f)(copy.data(), t.p(), o.p(), m, 255, &c);
+                    check(wc + " " + type, 0, c, FromPStr(m), false);
+                    if (c == 0) {
+                        for (double x : copy) {
+                            EXPECT_TRUE(std::isfinite(x) && x >= 0 && x <= 100) << wc;
+                        }
+                    }
+                }
+                break;
+            case 'S':
+                for (double tol : nums) {
+                    reset();
+                    const bool r = reinterpret_cast<bool (*)(const double*, double, unsigned char*, std::int32_t,
+                                                             std::int32_t*)>(e.f)(comps[k].data(), tol, m, 255, &c);
+                    check(wc + " tol " + std::to_string(tol), r ? 1 : 0, c, FromPStr(m), true);
+                    if (c != 0) {
+                        EXPECT_FALSE(r);
+                    }
+                }
+                break;
+            case 'T': {
+                unsigned char out[256] = {2, 'z', 'z'};
+                reset();
+                reinterpret_cast<void (*)(unsigned char*, const double*, unsigned char*, std::int32_t, std::int32_t*)>(
+                    e.f)(out, comps[k].data(), m, 255, &c);
+                check(wc, 0, c, FromPStr(m), true);
+                if (c != 0) {
+                    EXPECT_EQ(out[0], 0) << wc;
+                } else {
+                    EXPECT_GT(out[0], 0) << wc;
+                }
+                break;
+            }
+            case 'M': {
+                reset();
+                const double v = reinterpret_cast<double (*)(const double*, unsigned char*, std::int32_t,
+                                                             std::int32_t*)>(e.f)(comps[k].data(), m, 255, &c);
+                check(wc, v, c, FromPStr(m), false);
+                break;
+            }
+            case 'H':
+                for (const char* unit : {"", "\xB0" "C", "\xB0" "F", "K"})
+                    for (double t : {std::numeric_limits<double>::quiet_NaN(), 0.0, 15.0, 60.0, 1e300}) {
+                        const TPStr u(unit);
+                        reset();
+                        const double v = reinterpret_cast<double (*)(double, const unsigned char*, const double*,
+                                                                     unsigned char*, std::int32_t, std::int32_t*)>(
+                            e.f)(t, u.p(), comps[k].data(), m, 255, &c);
+                        check(wc + " " + std::to_string(t) + unit, v, c, FromPStr(m), false);
+                    }
+                break;
+            default:
+                for (double a : nums)
+                    for (double b : nums) {
+                        reset();
+                        const double v =
+                            reinterpret_cast<double (*)(double, double, const double*, unsigned char*, std::int32_t,
+                                                        std::int32_t*)>(e.f)(a, b, comps[k].data(), m, 255, &c);
+                        check(wc + " (" + std::to_string(a) + ", " + std::to_string(b) + ")", v, c, FromPStr(m),
+                              name.find("HPS") != std::string::npos);
+                    }
+        }
+    }
+}
