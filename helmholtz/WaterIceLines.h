@@ -1,0 +1,79 @@
+// The solid side of ordinary water: the melting and sublimation lines of
+// IAPWS R14-08(2011) and the Gibbs energy of ice Ih of IAPWS R10-06(2009).
+// Temperatures in K, pressures in Pa here; callers convert at their
+// boundary. The ice Ih Gibbs energy takes the reference state of IAPWS-95
+// (internal energy and entropy of the liquid zero at the triple point), so
+// ice and fluid states mix directly.
+#pragma once
+
+namespace kx::waterice {
+
+// The root of a monotone f between lo and hi (f(lo) and f(hi) of opposite
+// signs) by the secant step kept inside the bracket (Illinois method),
+// bounded; good to about 1e-13 of hi. Without a sign change it ends at
+// one end of the bracket.
+template <class F>
+double RootBetween(F f, double lo, double hi) {
+    double flo = f(lo), fhi = f(hi);
+    if (flo == 0) return lo;
+    if (fhi == 0) return hi;
+    int side = 0;
+    for (int n = 0; n < 200 && hi - lo > 1e-13 * hi; ++n) {
+        const double x = (lo * fhi - hi * flo) / (fhi - flo);
+        const double fx = f(x);
+        if (fx == 0) return x;
+        if ((fx < 0) == (flo < 0)) {
+            lo = x;
+            flo = fx;
+            if (side == -1) fhi /= 2;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side == 1) flo /= 2;
+            side = 1;
+        }
+    }
+    return (lo + hi) / 2;
+}
+
+// Triple point of R14-08 and R10-06.
+constexpr double Tt = 273.16;     // K
+constexpr double Pt = 611.657;    // Pa
+
+// Ends of the melting branches (R14-08 Table 1): the liquid meets ice Ih,
+// III, V, VI and VII in turn.
+constexpr double T_Ih_III = 251.165, P_Ih_III = 208.566e6;   // Ih-III-liquid
+constexpr double T_III_V = 256.164, P_III_V = 350.100e6;     // III-V-liquid
+constexpr double T_V_VI = 273.31, P_V_VI = 632.400e6;        // V-VI-liquid
+constexpr double T_VI_VII = 355.0, P_VI_VII = 2216.000e6;    // VI-VII-liquid
+constexpr double TmeltMax = 715.0;                           // upper end of ice VII's line
+constexpr double TsublMin = 50.0;                            // lower end of the sublimation line
+
+// The ice that melts: which branch a temperature or pressure lies on.
+enum class TIce { Ih, III, V, VI, VII };
+
+// Melting pressure at T (TmeltMin..TmeltMax). Between T_Ih_III and Tt two
+// ices melt; Branch chooses (Ih: the ordinary melting of ice, the lower
+// pressure). Above Tt only ice V, VI or VII melt, whatever Branch says.
+double MeltingPressure(double T, TIce Branch = TIce::Ih);
+// The branch whose line holds pressure P (Pt..MeltingPressure(TmeltMax)).
+TIce MeltingBranch(double P);
+// Melting temperature at P: the inverse of the branch that holds P.
+double MeltingTemperature(double P);
+double MeltingPressureMax();
+
+// Sublimation pressure at T (TsublMin..Tt) and its inverse.
+double SublimationPressure(double T);
+double SublimationTemperature(double P);
+
+// Ice Ih at (T, P): density kg/m3, enthalpy kJ/kg, entropy kJ/(kg K).
+struct TIceState {
+    double D, H, S;
+};
+TIceState IceIh(double T, double P);
+// The Gibbs energy itself (J/kg) and its first derivatives, for checks
+// against the release's tables: g, ∂g/∂T (J/(kg K)), ∂g/∂p (m3/kg).
+void IceIhGibbs(double T, double P, double& g, double& gT, double& gP);
+
+}  // namespace kx::waterice
