@@ -10,30 +10,31 @@
 
 namespace {
 
-template <auto F>
-void Two(benchmark::State& state, double a, double b) {
+using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
+using F1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
+
+void Two(benchmark::State& state, F2 f, double a, double b) {
     unsigned char m[256];
     std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(F(a, b, m, 255, &c));
+    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, m, 255, &c));
 }
-template <auto F>
-void One(benchmark::State& state, double a) {
+void One(benchmark::State& state, F1 f, double a) {
     unsigned char m[256];
     std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(F(a, m, 255, &c));
+    for (auto _ : state) benchmark::DoNotOptimize(f(a, m, 255, &c));
 }
 
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_DPT_>, liquid_1bar_25C, 1.0, 25.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_DPT_>, steam_10bar_300C, 10.0, 300.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_DPT_>, supercritical_300bar_400C, 300.0, 400.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_HPT_>, steam_10bar_300C, 10.0, 300.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_CpPT_>, liquid_1bar_25C, 1.0, 25.0);
-BENCHMARK_CAPTURE(One<KX_WS_IA95_PsatT_>, 100C, 100.0);
-BENCHMARK_CAPTURE(One<KX_WS_IA95_TsatP_>, 10bar, 10.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_TPH_>, steam_10bar, 10.0, 3000.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_TPS_>, wet_1bar, 1.0, 5.0);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_HTXmelt_>, minus10C, -10.0, 0.5);
-BENCHMARK_CAPTURE(Two<KX_WS_IA95_HPXsubl_>, 1mbar, 0.001, 0.5);
+BENCHMARK_CAPTURE(Two, DPT_liquid_1bar_25C, KX_WS_IA95_DPT_, 1.0, 25.0);
+BENCHMARK_CAPTURE(Two, DPT_steam_10bar_300C, KX_WS_IA95_DPT_, 10.0, 300.0);
+BENCHMARK_CAPTURE(Two, DPT_supercritical_300bar_400C, KX_WS_IA95_DPT_, 300.0, 400.0);
+BENCHMARK_CAPTURE(Two, HPT_steam_10bar_300C, KX_WS_IA95_HPT_, 10.0, 300.0);
+BENCHMARK_CAPTURE(Two, CpPT_liquid_1bar_25C, KX_WS_IA95_CpPT_, 1.0, 25.0);
+BENCHMARK_CAPTURE(One, PsatT_100C, KX_WS_IA95_PsatT_, 100.0);
+BENCHMARK_CAPTURE(One, TsatP_10bar, KX_WS_IA95_TsatP_, 10.0);
+BENCHMARK_CAPTURE(Two, TPH_steam_10bar, KX_WS_IA95_TPH_, 10.0, 3000.0);
+BENCHMARK_CAPTURE(Two, TPS_wet_1bar, KX_WS_IA95_TPS_, 1.0, 5.0);
+BENCHMARK_CAPTURE(Two, HTXmelt_minus10C, KX_WS_IA95_HTXmelt_, -10.0, 0.5);
+BENCHMARK_CAPTURE(Two, HPXsubl_1mbar, KX_WS_IA95_HPXsubl_, 0.001, 0.5);
 
 void FullGrid(benchmark::State& state) {
     for (auto _ : state) {
