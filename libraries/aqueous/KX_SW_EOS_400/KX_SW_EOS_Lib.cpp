@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/KX_Utils.h"
+#include "libraries/aqueous/KX_SW_EOS_400/RangeChecks.h"
 #include "libraries/aqueous/KX_SW_EOS_400/SeawaterUnesco1983.h"
 
 using namespace kx;
@@ -24,34 +25,14 @@ constexpr double kKelvin = 273.15;
 constexpr double kPaPerBar = 100000.0;
 constexpr int kMaxIterations = 101;     // regula falsi of CoSaPT, TPHSa, TPSSa
 
-// The range checks of one call, in the library's texts and codes. Each
-// returns true when it failed and wrote its message and code.
-class TChecks {
+// The range checks of one call, in the library's texts and codes.
+class TChecks : public TRangeChecks {
 public:
     TChecks(const char* fn, unsigned char* msg, std::int32_t max, std::int32_t& code)
-        : fn_(fn), msg_(msg), max_(max), code_(code) {}
+        : TRangeChecks(kLib, fn, msg, max, code) {}
 
-    bool Below(double v, double limit, const char* quantity, const char* unit, std::int32_t fail) {
-        return CheckRange(v, limit, "<", kLib, fn_, quantity, unit, fail, msg_, max_, code_);
-    }
-    bool Above(double v, double limit, const char* quantity, const char* unit, std::int32_t fail) {
-        return CheckRange(v, limit, ">", kLib, fn_, quantity, unit, fail, msg_, max_, code_);
-    }
-    bool Outside(double v, double lo, double hi, const char* quantity, const char* unit, std::int32_t failLo,
-                 std::int32_t failHi) {
-        return Below(v, lo, quantity, unit, failLo) || Above(v, hi, quantity, unit, failHi);
-    }
     bool Pressure(double P) { return Outside(P, 0, 1000, "Pressure", "bar(g)", errPressLow, errPressHigh); }
-    bool Temperature(double T, double lo, double hi) {
-        return Outside(T, lo, hi, "Temperature", "\xB0" "C", errTempLow, errTempHigh);
-    }
     bool Salinity(double Sa, double lo, double hi) { return Outside(Sa, lo, hi, "Salinity", "PSS-78", 23, 24); }
-
-private:
-    const char* fn_;
-    unsigned char* msg_;
-    std::int32_t max_;
-    std::int32_t& code_;
 };
 
 // A nested call left a message: it becomes "<origin>; " + that message,
@@ -167,9 +148,7 @@ double InverseBody(char kind, const char* fn, const char* origin, double P, doub
         else
             tLo = t, yLo = yt;
     }
-    code = errNoConvergence;
-    SetMsg(msg, max, ShortString(origin) + "; No convergence.");
-    return 0;
+    return k.Fail(errNoConvergence, "No convergence.");
 }
 
 // Ranges of a function of (P, T, Sa): the pressure range is common to all.
