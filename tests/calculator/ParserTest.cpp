@@ -6,6 +6,7 @@
 #include <string>
 
 #include "calculator/KX_PARSER.h"
+#include "core/SysUtils.h"
 
 namespace {
 
@@ -82,6 +83,16 @@ TEST(Parser, NumberTextIsCutAfter80Characters) {
     EXPECT_EQ(status, 0);
     EXPECT_NEAR(Parse(std::string(80, '1'), status), 1.111111111111111e79, 1e65);
     EXPECT_EQ(status, 1);
+}
+
+TEST(Parser, NumbersUseThePointWhateverTheDisplaySeparator) {
+    // The point key writes "."; a comma locale must not make it an error.
+    kx::FormatSettings.DecimalSeparator = ',';
+    std::int16_t status = -1;
+    const double v = Parse("1.5+.25", status);
+    kx::FormatSettings.DecimalSeparator = '.';
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(v, 1.75);
 }
 
 TEST(Parser, EarlierFaultDoesNotLeakIntoNextEvaluation) {

@@ -2,6 +2,8 @@
 // system's texts.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "calculator/CalculatorText.h"
 #include "core/SysUtils.h"
 
@@ -40,6 +42,26 @@ TEST(CodePage, RoundTripsEveryByteAndMarksTheRest) {
     EXPECT_EQ(Cp1252ToUnicode(0xB0), U'\u00B0');
     EXPECT_EQ(Cp1252ToUnicode(0x80), U'\u20AC');
     EXPECT_EQ(UnicodeToCp1252(U'\u03C0'), '?');
+}
+
+}  // namespace
+
+namespace {
+
+// The 15-digit display text reads back to the value it shows, from the
+// smallest normal magnitudes to the largest, both signs.
+TEST(DisplayText, ReadsBackWithinFifteenDigits) {
+    long n = 0;
+    for (double e = -307; e <= 308; e += 0.0137) {
+        for (double sign : {1.0, -1.0}) {
+            const double x = sign * std::pow(10.0, e);
+            double back = 0;
+            ASSERT_TRUE(TryStrToFloat(kx::FloatToStr(x).str(), back)) << x;
+            ASSERT_NEAR(back, x, 5.1e-15 * std::fabs(x)) << kx::FloatToStr(x).str();
+            ++n;
+        }
+    }
+    EXPECT_GT(n, 80000);
 }
 
 }  // namespace

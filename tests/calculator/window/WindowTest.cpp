@@ -83,6 +83,16 @@ TEST_F(Window, StartsOnTheFirstFunctionAndWritesTheConfigurationOnClose) {
     EXPECT_TRUE(ErrorBoxes::shown.isEmpty());
 }
 
+TEST_F(Window, ClosesEvenWhenTheConfigurationCannotBeWritten) {
+    TKXCalculatorForm f(*KXLibraries, (dir_ / "no-such-folder" / "KorvexCalc.Cfg").string());
+    f.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(f.close());
+    EXPECT_FALSE(f.isVisible());
+    ASSERT_EQ(ErrorBoxes::shown.size(), 1);
+    EXPECT_TRUE(ErrorBoxes::shown[0].startsWith("Cannot write the configuration file")) << ErrorBoxes::shown[0].toStdString();
+}
+
 TEST_F(Window, EnthalpyOfSteamInTwoUnitSystems) {
     TKXCalculatorForm& f = *form_;
     Choose(f.LibraryList, "KX_WS_IF97");
