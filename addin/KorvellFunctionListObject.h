@@ -1,0 +1,50 @@
+// The add-in's registration records in registration order, the fill
+// routines that append them family by family, and their registration and
+// unregistration with the host. The list owns its records.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "addin/KorvellFunctionObject.h"
+#include "core/SysClasses.h"
+
+namespace kx {
+
+// One record as a fill routine's table holds it: the texts, the help topic
+// number and the argument helps (up to the first null).
+struct TkxxlFunctionRow {
+    const char* Procedure;
+    const char* FunctionText;  // null: the same as Procedure
+    const char* TypeText;
+    const char* ArgumentText;
+    std::int32_t Topic;
+    const char* FunctionHelp;
+    std::array<const char*, 24> ArgumentHelps;
+};
+
+class TkxxlFunctionList : public TObjectList<TkxxlFunction> {
+public:
+    // The fill routines of the families in their fixed order.
+    void FillFunctionList();
+    // Appends one record per row with the category, the add-in's file name
+    // and help file, macro type 1 and no shortcut.
+    void AddRows(const char* Category, std::span<const TkxxlFunctionRow> Rows);
+    // First to last; stops at an EOpenFailure, which it passes on.
+    void RegisterAllFunctions();
+    // Last to first, every registered record; a record the host refused is
+    // skipped. Each unregistered record is marked as no longer registered.
+    void UnRegisterAllFunctions();
+};
+
+// The fill routines of the families built so far, in FillFunctionList order.
+void Fill_General_FunctionList(TkxxlFunctionList& List);      // 1
+void Fill_SOL_NREL_FunctionList(TkxxlFunctionList& List);     // 36
+void Fill_FLOW_FunctionList(TkxxlFunctionList& List);         // 38
+void Fill_Proc_FunctionList(TkxxlFunctionList& List);         // 39
+void Fill_Math_FunctionList(TkxxlFunctionList& List);         // 40
+void Fill_Economics_FunctionList(TkxxlFunctionList& List);    // 41
+
+}  // namespace kx

@@ -1,0 +1,202 @@
+// The add-in's life in the host: what it registers, in which order and how,
+// once per load; closing unregisters last to first; the add-in manager's
+// answer; an open that fails leaves nothing behind and may be tried again.
+#include <filesystem>
+
+#include "tests/addin/AddInFixture.h"
+
+namespace korvell_test {
+namespace {
+
+// The families built so far in their registration order, with their counts.
+const std::pair<const char*, int> kCategories[] = {
+    {"KX General", 12}, {"KX SOL NREL", 7}, {"KX FLOW", 20}, {"KX Procedures", 15}, {"KX Math", 2}, {"KX Economics", 3},
+};
+constexpr int kRecords = 59;
+
+std::vector<double> ActiveIds() {
+    std::vector<double> ids;
+    for (const auto& r : Host::Instance().Registrations())
+        if (r.Active) ids.push_back(r.Id);
+    return ids;
+}
+
+TEST(Lifecycle, OpenRegistersEveryRecordOnceInFamilyOrder) {
+    OpenFresh();
+    Host& h = Host::Instance();
+    const auto& regs = h.Registrations();
+    ASSERT_EQ(regs.size(), std::size_t(kRecords));
+    EXPECT_EQ(h.Count().Refused, 0);
+    std::size_t i = 0;
+    for (const auto& [category, n] : kCategories)
+        for (int k = 0; k < n; ++k, ++i) EXPECT_EQ(regs[i].Category, category) << regs[i].FunctionText;
+
+    const std::string module = std::filesystem::canonical(KORVELL_LIBRARY).string();
+    const std::string help = std::filesystem::path(module).parent_path().string() + "/Korvell.chm!";
+    for (const auto& r : regs) {
+        std::string letters = r.TypeText.substr(1);
+        if (!letters.empty() && letters.back() == '!') letters.pop_back();
+        // 10 values, then one help per argument, as many as type letters.
+        EXPECT_EQ(r.ValueCount, 10 + int(r.ArgumentHelps.size())) << r.FunctionText;
+        EXPECT_EQ(r.ArgumentHelps.size(), letters.size()) << r.FunctionText;
+        EXPECT_EQ(r.MacroType, 1) << r.FunctionText;
+        EXPECT_TRUE(r.ShortcutText.empty());
+        EXPECT_EQ(std::filesystem::canonical(r.Module).string(), module);
+        EXPECT_EQ(r.HelpTopic.rfind(help, 0), 0u) << r.HelpTopic;
+        EXPECT_EQ(r.TypeText.back() == '!', r.FunctionText != "KX_Version_Number") << r.FunctionText;
+    }
+    Result count;
+    ASSERT_TRUE(h.Call("KX_Function_Count", {}, count));
+    EXPECT_EQ(count.Num, kRecords);
+}
+
+// Record texts as the host receives them, byte for byte (UTF-8 here).
+TEST(Lifecycle, RecordTextsReachTheHostWhole) {
+    OpenFresh();
+    Host& h = Host::Instance();
+    const auto* conv = h.Find("KX_Unit_Conversion");
+    ASSERT_NE(conv, nullptr);
+    EXPECT_EQ(conv->TypeText, "QBDD!");
+    EXPECT_EQ(conv->ArgumentText, "Value,Original Unit,Target Unit");
+    EXPECT_EQ(conv->HelpTopic.substr(conv->HelpTopic.size() - 6), "!10001");
+    EXPECT_EQ(conv->ArgumentHelps, (std::vector<std::string>{"is the Value.", "is the Original Unit. ",
+                                                             "is the Target Unit."}));
+    const auto* g = h.Find("KX_G_IEC");
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->ArgumentHelps[0], "is the latitude in °.");
+    // Two flow functions show another name than the procedure they call.
+    const auto* abbr = h.Find("KX_FLOW_ABBR");
+    ASSERT_NE(abbr, nullptr);
+    EXPECT_EQ(abbr->Procedure, "KX_FLOW_DEV_ABBR");
+    EXPECT_EQ(h.Find("KX_FLOW_DEV_ABBR"), nullptr);
+    const auto* zn = h.Find("KX_SOL_NREL_ZN");
+    ASSERT_NE(zn, nullptr);
+    EXPECT_EQ(zn->HelpTopic.substr(zn->HelpTopic.size() - 6), "!10204");
+    EXPECT_EQ(zn->ArgumentHelps.back(), "is the unit for temperature (default is °C). ");
+}
+
+TEST(Lifecycle, SecondOpenRegistersNothingAndCloseUnregistersLastToFirst) {
+    OpenFresh();
+    Host& h = Host::Instance();
+    std::vector<double> ids = ActiveIds();
+    ASSERT_EQ(ids.size(), std::size_t(kRecords));
+    EXPECT_EQ(h.AutoOpen(), 1);
+    EXPECT_EQ(h.Count().Registered, kRecords);
+    EXPECT_EQ(h.AutoClose(), 1);
+    std::reverse(ids.begin(), ids.end());
+    EXPECT_EQ(h.Unregistered(), ids);
+    EXPECT_TRUE(ActiveIds().empty());
+    // Open again while loaded: the functions stay unregistered.
+    EXPECT_EQ(h.AutoOpen(), 1);
+    EXPECT_TRUE(ActiveIds().empty());
+    EXPECT_EQ(h.Count().Registered, kRecords);
+    // A fresh load registers them again.
+    OpenFresh();
+    EXPECT_EQ(ActiveIds().size(), std::size_t(kRecords));
+}
+
+TEST(Lifecycle, CloseBeforeOpenCallsNothing) {
+    Host& h = Host::Instance();
+    ASSERT_TRUE(h.Load(KORVELL_LIBRARY));
+    h.ClearLog();
+    EXPECT_EQ(h.AutoClose(), 1);
+    EXPECT_TRUE(h.Log().empty());
+}
+
+TEST(Lifecycle, AddInManagerAnswersItsNameForActionOne) {
+    OpenFresh();
+    auto info = reinterpret_cast<xlOper12* (*)(xlOper12*)>(Host::Instance().Entry("xlAddInManagerInfo12"));
+    ASSERT_NE(info, nullptr);
+    auto ask = [&](std::uint32_t type, double num, std::int32_t w) {
+        xlOper12 a{};
+        a.xltype = type;
+        if (type == xltypeNum) a.val.num = num;
+        if (type == xltypeInt) a.val.w = w;
+        return *info(&a);
+    };
+    for (const xlOper12& r : {ask(xltypeInt, 0, 1), ask(xltypeNum, 1.0, 0)}) {
+        ASSERT_EQ(r.xltype, xltypeStr);
+        EXPECT_EQ(std::u16string(r.val.str + 1, r.val.str[0]), u"Korvell");
+    }
+    for (const xlOper12& r : {ask(xltypeInt, 0, 2), ask(xltypeNum, 1.5, 0), ask(xltypeMissing, 0, 0)}) {
+        EXPECT_EQ(r.xltype, xltypeErr);
+        EXPECT_EQ(r.val.err, xlerrValue);
+    }
+    EXPECT_EQ(info(nullptr)->xltype, xltypeErr);
+    // The add-in hands out only its static records: freeing one is nothing.
+    auto autoFree = reinterpret_cast<void (*)(xlOper12*)>(Host::Instance().Entry("xlAutoFree12"));
+    ASSERT_NE(autoFree, nullptr);
+    autoFree(info(nullptr));
+    Result v;
+    ASSERT_TRUE(Host::Instance().Call("KX_Version", {}, v));
+    EXPECT_EQ(v.Text, "Korvex 4.00 Build 20.");
+}
+
+// A register answer that is no number leaves that record unregistered: it
+// is not sent back on closing, the others are.
+TEST(Lifecycle, RecordRefusedByTheHostIsNotUnregistered) {
+    Host& h = Host::Instance();
+    ASSERT_TRUE(h.Load(KORVELL_LIBRARY));
+    h.ClearLog();
+    double refusedId = 0;
+    h.RegisterAnswer = [&](std::int64_t index, xlOper12& answer) {
+        if (index != 2) return;
+        refusedId = answer.val.num;
+        answer.xltype = xltypeBool;  // neither an id nor an error
+        answer.val.xbool = 1;
+    };
+    EXPECT_EQ(h.AutoOpen(), 1);
+    h.RegisterAnswer = nullptr;
+    EXPECT_EQ(h.AutoClose(), 1);
+    EXPECT_EQ(h.Unregistered().size(), std::size_t(kRecords - 1));
+    EXPECT_EQ(std::count(h.Unregistered().begin(), h.Unregistered().end(), refusedId), 0);
+}
+
+// An id the add-in cannot keep ends the open: what was registered goes
+// back, xlAutoOpen answers 0, and the next open starts afresh.
+TEST(Lifecycle, FailedOpenUnregistersAndCanBeRetried) {
+    Host& h = Host::Instance();
+    ASSERT_TRUE(h.Load(KORVELL_LIBRARY));
+    h.ClearLog();
+    h.RegisterAnswer = [](std::int64_t index, xlOper12& answer) {
+        if (index == 4) answer.val.num = 3e9;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(h.AutoOpen(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("could not be opened"), std::string::npos);
+    h.RegisterAnswer = nullptr;
+    EXPECT_EQ(h.Unregistered().size(), 4u);
+    EXPECT_TRUE(ActiveIds().size() == 1) << "only the id the add-in could not keep stays with the host";
+    EXPECT_EQ(h.AutoOpen(), 1);
+    EXPECT_EQ(ActiveIds().size(), std::size_t(kRecords + 1));
+    Result count;
+    ASSERT_TRUE(h.Call("KX_Function_Count", {}, count));
+    EXPECT_EQ(count.Num, kRecords);
+}
+
+// A module path the host cannot receive whole fails the open with a report
+// instead of registering a cut path.
+TEST(Lifecycle, ModulePathOverTheHostsLimitFailsTheOpen) {
+    namespace fs = std::filesystem;
+    const fs::path lib = fs::canonical(KORVELL_LIBRARY);
+    fs::path dir = fs::temp_directory_path() / ("korvell_" + std::to_string(::getpid()));
+    while (dir.string().size() < 250) dir /= std::string(40, 'd');
+    fs::create_directories(dir);
+    for (const auto& e : fs::directory_iterator(lib.parent_path()))
+        if (e.path().extension() == ".so") fs::create_symlink(e.path(), dir / e.path().filename());
+    fs::remove(dir / lib.filename());
+    fs::copy_file(lib, dir / lib.filename());
+    Host& h = Host::Instance();
+    std::string error;
+    ASSERT_TRUE(h.Load((dir / lib.filename()).string(), &error)) << error;
+    h.ClearLog();
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(h.AutoOpen(), 0);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("longer than 255 characters"), std::string::npos);
+    EXPECT_EQ(h.Count().Registered, 0);
+    h.Unload();
+    fs::remove_all(fs::temp_directory_path() / ("korvell_" + std::to_string(::getpid())));
+}
+
+}  // namespace
+}  // namespace korvell_test
