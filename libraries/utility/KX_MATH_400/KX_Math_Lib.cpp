@@ -29,15 +29,26 @@ std::optional<std::size_t> Decode(const ShortString& Text, const std::array<std:
     return found;
 }
 
-// Runs the front end: evaluate(x, msg, max) gives the value at x and leaves
+void Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::string_view Origin, const char* Text) {
+    SetMsg(ErrMsg, ErrMsgMax, ShortString(Origin) + Text);
+}
+
+// Runs the front end after the interpolation type: decodes the reference
+// type, then evaluate(x, msg, max) gives the value at x and leaves
 // a message on failure. The front end writes its own messages with a code of
 // its own so that the frame returns 0 for them; an exception or a
 // floating-point fault (a ratio or difference beyond the range of doubles
 // included) becomes Origin + "; Unknown error.". Everything is written into
 // a full-size buffer and cut to the caller's capacity at the end.
 template <class Evaluate>
-double Relative(std::string_view Origin, double X, double XRef, TRefType Ref, unsigned char* ErrMsg,
+double Relative(std::string_view Origin, double X, double XRef, const ShortString& RefType, unsigned char* ErrMsg,
                 std::int32_t ErrMsgMax, Evaluate&& evaluate) {
+    const auto decoded = Decode(RefType, kRefKeywords);
+    if (!decoded) {
+        Fail(ErrMsg, ErrMsgMax, Origin, "; Invalid reference type.");
+        return 0;
+    }
+    const TRefType Ref = static_cast<TRefType>(*decoded);
     const auto body = [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
         const double y = evaluate(X, msg, max);
         if (!MsgEmpty(msg)) {
@@ -66,10 +77,6 @@ double Relative(std::string_view Origin, double X, double XRef, TRefType Ref, un
     return result;
 }
 
-void Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::string_view Origin, const char* Text) {
-    SetMsg(ErrMsg, ErrMsgMax, ShortString(Origin) + Text);
-}
-
 }  // namespace
 
 double Interpol1DCore(double X, double XRef, TD1Table* Table, const ShortString& IntType, bool Extrapolate,
@@ -79,11 +86,6 @@ double Interpol1DCore(double X, double XRef, TD1Table* Table, const ShortString&
     const auto method = Decode(IntType, kIntKeywords);
     if (!method) {
         Fail(ErrMsg, ErrMsgMax, origin, "; Invalid interpolation type.");
-        return 0;
-    }
-    const auto ref = Decode(RefType, kRefKeywords);
-    if (!ref) {
-        Fail(ErrMsg, ErrMsgMax, origin, "; Invalid reference type.");
         return 0;
     }
     const auto evaluate = [&](double x, unsigned char* msg, std::int32_t max) -> double {
@@ -101,23 +103,18 @@ double Interpol1DCore(double X, double XRef, TD1Table* Table, const ShortString&
         }
         return Table->LagrangeInterpolation(x, Extrapolate, origin, msg, max, code);
     };
-    return Relative(origin, X, XRef, static_cast<TRefType>(*ref), ErrMsg, ErrMsgMax, evaluate);
+    return Relative(origin, X, XRef, RefType, ErrMsg, ErrMsgMax, evaluate);
 }
 
 double Pol1DCore(double X, double XRef, const TD1Array* Coefficients, const ShortString& RefType,
                  unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
     constexpr std::string_view origin = "KX_1D_Pol";
     ClearMsg(ErrMsg);
-    const auto ref = Decode(RefType, kRefKeywords);
-    if (!ref) {
-        Fail(ErrMsg, ErrMsgMax, origin, "; Invalid reference type.");
-        return 0;
-    }
     const auto evaluate = [&](double x, unsigned char* msg, std::int32_t max) -> double {
         if (!Coefficients) throw std::invalid_argument("no coefficients");
         return Coefficients->Polynomial(x, origin, msg, max, 0);
     };
-    return Relative(origin, X, XRef, static_cast<TRefType>(*ref), ErrMsg, ErrMsgMax, evaluate);
+    return Relative(origin, X, XRef, RefType, ErrMsg, ErrMsgMax, evaluate);
 }
 
 }  // namespace kx

@@ -1,0 +1,7 @@
+// The R134a unit of the older-equation refrigerant library: its class and
+// its one object.
+#pragma once
+
+#include "libraries/purefluid/correlation/CorrelationFluid.h"
+
+KX_CORRELATION_FLUID_UNIT(TR134a, R134a, R134aObject)
