@@ -362,7 +362,9 @@ double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Targe
             return 0;
         }
         const double rn = xn - Target;
-        if (std::fabs(rn) < f.Tolerance || TU - TL < 1e-9) return Tn;
+        if (std::fabs(rn) < f.Tolerance) return Tn;
+        // a bracket closed onto a jump of the property is no answer
+        if (TU - TL < 1e-10) break;
         if (rn < 0) {
             TL = Tn, rL = rn;
             if (side == -1) rU /= 2;

@@ -25,6 +25,9 @@ struct TNGExport {
 #define KX_NG_ROW_COMP(Name) {#Name, 'M', reinterpret_cast<void*>(Name)},
 #define KX_NG_ROW_HV(Name) {#Name, 'H', reinterpret_cast<void*>(Name)},
 #define KX_NG_ROW_PT(Name) {#Name, 'P', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_RATIO(Name) {#Name, 'R', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_SIX(Name) {#Name, '6', reinterpret_cast<void*>(Name)},
+#define KX_NG_ROW_FIVE(Name) {#Name, '5', reinterpret_cast<void*>(Name)},
 
 inline std::vector<TComp58> HostileCompositions() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -40,6 +43,38 @@ inline std::vector<double> HostileNumbers() {
     const double inf = std::numeric_limits<double>::infinity();
     return {std::numeric_limits<double>::quiet_NaN(), -inf, inf, -1e300, -300, -1, 0, 1e-300, 1, 20, 60, 300, 700,
             1e300};
+}
+
+// Exports without a composition (SGERG-88, AGA NX-19): each argument in
+// turn runs through the hostile numbers while the others hold a valid gas.
+inline void SweepNumbersOnly(const TNGExport& e, const std::string& prefix) {
+    const double base6[6] = {60, 6.85, 40.66, 0.581, 0.6, 0};
+    const double base5[5] = {60, 6.85, 0.581, 0.6, 0.3};
+    const int n = e.kind == '6' ? 6 : 5;
+    for (int k = 0; k < n; ++k)
+        for (double v : HostileNumbers()) {
+            double a[6];
+            for (int i = 0; i < n; ++i) a[i] = n == 6 ? base6[i] : base5[i];
+            a[k] = v;
+            unsigned char m[256] = {3, 'o', 'l', 'd'};
+            std::int32_t c = -9;
+            const double r =
+                n == 6 ? reinterpret_cast<double (*)(double, double, double, double, double, double, unsigned char*,
+                                                     std::int32_t, std::int32_t*)>(e.f)(a[0], a[1], a[2], a[3], a[4],
+                                                                                        a[5], m, 255, &c)
+                       : reinterpret_cast<double (*)(double, double, double, double, double, unsigned char*,
+                                                     std::int32_t, std::int32_t*)>(e.f)(a[0], a[1], a[2], a[3], a[4],
+                                                                                        m, 255, &c);
+            const std::string where = std::string(e.name) + " arg " + std::to_string(k) + " = " + std::to_string(v);
+            const std::string msg = FromPStr(m);
+            if (c == 0) {
+                EXPECT_TRUE(std::isfinite(r) && r > 0) << where;
+                EXPECT_EQ(msg, "") << where;
+            } else {
+                EXPECT_EQ(r, 0) << where;
+                EXPECT_EQ(msg.rfind(prefix, 0), 0u) << where << ": " << msg;
+            }
+        }
 }
 
 // libCode: "KX_NG_ISO2"; the check sum and the limit check write their own
@@ -59,6 +94,10 @@ inline void SweepNGExport(const TNGExport& e, const std::string& libCode) {
             EXPECT_EQ(msg.rfind(want, 0), 0u) << where << ": " << msg;
         }
     };
+    if (e.kind == '6' || e.kind == '5') {
+        SweepNumbersOnly(e, name.find("SGERG") != std::string::npos ? "KX_NG_SGERG88" : origin);
+        return;
+    }
     const auto comps = HostileCompositions();
     const auto nums = HostileNumbers();
     for (std::size_t k = 0; k < comps.size(); ++k) {
@@ -113,6 +152,14 @@ inline void SweepNGExport(const TNGExport& e, const std::string& libCode) {
                 check(wc, v, c, FromPStr(m), false);
                 break;
             }
+            case 'R':
+                for (bool flag : {false, true}) {
+                    reset();
+                    const double v = reinterpret_cast<double (*)(const double*, bool, unsigned char*, std::int32_t,
+                                                                 std::int32_t*)>(e.f)(comps[k].data(), flag, m, 255, &c);
+                    check(wc, v, c, FromPStr(m), false);
+                }
+                break;
             case 'H':
                 for (const char* unit : {"", "\xB0" "C", "\xB0" "F", "K"})
                     for (double t : {std::numeric_limits<double>::quiet_NaN(), 0.0, 15.0, 60.0, 1e300}) {
