@@ -36,8 +36,12 @@ double KX_D1Solver(TD1Function F, double Target, double A, double B, double FA, 
         }
     }
     // The rest is the two-argument finder with its first argument unused;
-    // only the origin of its texts differs.
-    const auto f = [&F](double, double x) { return F(x); };
+    // only the origin of its texts differs. Its interpolated trial point may
+    // leave the bracket, where it is evaluated but its value never used (the
+    // step falls back to halving): F is not asked there, since the caller's
+    // function need not exist outside the interval it gave.
+    const double lo = A, hi = B;
+    const auto f = [&F, lo, hi](double, double x) { return x < lo || x > hi ? 0.0 : F(x); };
     unsigned char inner[256];
     const double r = KX_D2Solver(D2Ref(f), 0, Target, A, B, FA, FB, Tol, inner, 255, ErrCode);
     if (inner[0] != 0) RewriteErrorMessage(inner, 255, "KX_D1Solver");
@@ -59,9 +63,13 @@ double StartValue(double lo, double hi, double start) {
 }
 
 // Step h of the one-sided difference quotient at v, below the upper bound.
+// A start moved inside from the upper bound (hi / 1.000001) comes back to
+// exactly hi when multiplied again, where a callback may have no value
+// (the logarithm of 1 - y at y = 100 %): reaching the bound also turns the
+// step round.
 double Perturbation(double v, double hi) {
     if (v == 0) return hi > 0 ? 1e-6 : -1e-6;
-    const double f = v * kRel > hi ? 1 / kRel : kRel;
+    const double f = v * kRel >= hi ? 1 / kRel : kRel;
     return (f - 1) * v;
 }
 

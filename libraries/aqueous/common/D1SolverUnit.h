@@ -10,6 +10,7 @@
 #include <cstdint>
 
 #include "core/D1SolverUnit.h"
+#include "core/SysString.h"
 
 namespace kx {
 
@@ -56,6 +57,15 @@ constexpr int kNewtonMaxSteps = 100;
 double KX_D1Solver(TD1Function F, double Target, double A, double B, double FA, double FB, double Tol,
                    unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode);
 
+// KX_D1Solver over an evaluation that can fail in its own right (a nested
+// property function): Evaluate(x, ErrMsg, ErrMsgMax, ErrCode) answers with
+// the calling form's message and code. The first failed evaluation ends the
+// search: result 0 with that evaluation's message and code (code 1 where it
+// left only a message), instead of a value of 0 steering the search.
+template <class Eval>
+double KX_D1SolverChecked(const Eval& Evaluate, double Target, double A, double B, double FA, double FB, double Tol,
+                          unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode);
+
 // Solves F1(X, Y) = 0 and F2(X, Y) = 0 with Xmin <= X <= Xmax and
 // Ymin <= Y <= Ymax, starting from (Xstart, Ystart) moved inside the box;
 // XTol and YTol are relative tolerances on the step. On success X and Y hold
@@ -65,5 +75,26 @@ double KX_D1Solver(TD1Function F, double Target, double A, double B, double FA, 
 void NewtonSolve2D(double& X, double& Y, TD2Function F1, TD2Function F2, double Xmin, double Xmax, double Xstart,
                    double XTol, double Ymin, double Ymax, double Ystart, double YTol, unsigned char* ErrMsg,
                    std::int32_t ErrMsgMax, std::int32_t& ErrCode);
+
+namespace detail {
+struct TEvaluationFailed {};
+}  // namespace detail
+
+template <class Eval>
+double KX_D1SolverChecked(const Eval& Evaluate, double Target, double A, double B, double FA, double FB, double Tol,
+                          unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) {
+    unsigned char inner[256] = {};
+    std::int32_t innerCode = 0;
+    const auto f = [&](double x) {
+        const double v = Evaluate(x, inner, 255, innerCode);
+        if (innerCode != 0 || inner[0] != 0) throw detail::TEvaluationFailed();
+        return v;
+    };
+    const double r = KX_D1Solver(TD1Function::Ref(f), Target, A, B, FA, FB, Tol, ErrMsg, ErrMsgMax, ErrCode);
+    if (innerCode == 0 && inner[0] == 0) return r;
+    GetMsg(inner).toBuffer(ErrMsg, ErrMsgMax);
+    ErrCode = innerCode != 0 ? innerCode : 1;
+    return 0;
+}
 
 }  // namespace kx

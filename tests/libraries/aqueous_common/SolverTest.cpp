@@ -1,6 +1,7 @@
 // The shared solvers of the aqueous-solution libraries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -98,10 +99,71 @@ TEST(D1Solver, FaultsInsideTheFunctionBecomeCodeOne) {
     }
 }
 
+TEST(D1Solver, AsksTheFunctionOnlyInsideTheBracket) {
+    // Steep or curved functions send the interpolated trial point out of the
+    // bracket; a function without values there (a logarithm of the bracket
+    // variable) must still be solved.
+    struct Row {
+        const char* name;
+        double (*f)(double);
+        double target, a, b, root;
+    };
+    const Row rows[] = {
+        {"log", [](double p) { return 100 * std::log(20 / p); }, 50, 1e-3, 400, 20 * std::exp(-0.5)},
+        {"quarter power", [](double y) { return std::pow(1 - y / 100, 0.25); }, 0.1, 0, 100, 99.99},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        double lo = r.b, hi = r.a;
+        const auto f = [&](double x) {
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+            return r.f(x);
+        };
+        Out o;
+        const double x = KX_D1Solver(TD1Function::Ref(f), r.target, r.a, r.b, 0, 0, 1e-9, o.msg, 255, o.code);
+        EXPECT_EQ(o.code, 0) << o.text().str();
+        EXPECT_NEAR(x, r.root, 1e-7);
+        EXPECT_GE(lo, r.a);
+        EXPECT_LE(hi, r.b);
+    }
+}
+
 TEST(D1Solver, MessageIsCutToTheCallersCapacity) {
     Out o;
     KX_D1Solver(Cube, 100, 0, 3, 0, 0, 1e-9, o.msg, 11, o.code);
     EXPECT_EQ(o.text(), "KX_D1Solver");
+}
+
+// A search over a nested property function that fails on part of the
+// bracket: its 0 must not count as a value.
+TEST(D1SolverChecked, AFailedEvaluationEndsTheSearchWithItsFailure) {
+    const auto eval = [](double x, unsigned char* m, std::int32_t mx, std::int32_t& c) {
+        c = 0;
+        ClearMsg(m);
+        if (x > 1.4) {
+            c = 26;
+            SetMsg(m, mx, "KX_Inner_F; No Convergence");
+            return 0.0;
+        }
+        return x - 1;
+    };
+    Out o;
+    // The midpoint 1.5 fails first; its 0 would otherwise steer the search.
+    EXPECT_EQ(KX_D1SolverChecked(eval, 0.3, 0, 3, -1, 2, 1e-9, o.msg, 255, o.code), 0);
+    EXPECT_EQ(o.code, 26);
+    EXPECT_EQ(o.text(), "KX_Inner_F; No Convergence");
+    const auto messageOnly = [](double x, unsigned char* m, std::int32_t mx, std::int32_t&) {
+        if (x > 1.4) SetMsg(m, mx, "KX_Inner_F; Some text");
+        return x - 1;
+    };
+    Out p;
+    EXPECT_EQ(KX_D1SolverChecked(messageOnly, 0.3, 0, 3, -1, 2, 1e-9, p.msg, 255, p.code), 0);
+    EXPECT_EQ(p.code, 1);
+    EXPECT_EQ(p.text(), "KX_Inner_F; Some text");
+    Out q;  // no failure inside the bracket: the ordinary search
+    EXPECT_NEAR(KX_D1SolverChecked(eval, 0.3, 0, 1.4, 0, 0, 1e-12, q.msg, 255, q.code), 1.3, 1e-12);
+    EXPECT_EQ(q.code, 0);
 }
 
 TEST(NewtonSolve2D, SolvesInsideTheBoxFromAStartOnItsWall) {
@@ -131,6 +193,19 @@ TEST(NewtonSolve2D, StartAtAZeroBoundStillSolves) {
     EXPECT_EQ(o.code, 0);
     EXPECT_NEAR(x, 1, 1e-8);
     EXPECT_NEAR(y, 4, 1e-8);
+}
+
+TEST(NewtonSolve2D, DifferenceQuotientNeverTouchesTheUpperBound) {
+    // A start on the upper bound moves to hi / 1.000001, which times
+    // 1.000001 rounds back to hi exactly: the functions have no value there.
+    const auto f1 = [](double x, double y) { return std::log(100 - y) - std::log(100 - 99.5) + (x - 1); };
+    const auto f2 = [](double x, double y) { return x - 1 + 0 * y; };
+    Out o;
+    o.code = 0;
+    double x = 0, y = 0;
+    NewtonSolve2D(x, y, D2Ref(f1), D2Ref(f2), 0.5, 2, 1, 1e-10, 0, 100, 100, 1e-10, o.msg, 255, o.code);
+    EXPECT_EQ(o.code, 0) << o.text().str();
+    EXPECT_NEAR(y, 99.5, 1e-8);
 }
 
 TEST(NewtonSolve2D, Failures) {

@@ -1,0 +1,106 @@
+// Hostile inputs over every export: each call returns either a finite value
+// with code 0 and no message, or 0 with a code and a message under its own
+// origin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "tests/libraries/KX_AqNH3_WE_400/Exports.h"
+
+namespace {
+
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const std::vector<double> kNumbers = {kNaN, kInf, -kInf, 1e300, -1e300, 0, 50};
+const std::vector<double> kFractions = {-0.001, 100.001, 0, 100, 30};
+const std::vector<std::string> kTypes = {"", "vol%", " mol% ", "MASS%", std::string(255, '#')};
+
+// A failure names the library (its own origin, a nested export's or a
+// routine's) or is one of the Newton solver's two texts, which the state
+// exports pass on unchanged.
+void Expect(const std::string& name, const TCallResult& r, const std::string& where) {
+    if (r.code == 0) {
+        EXPECT_TRUE(std::isfinite(r.value)) << name << where;
+        EXPECT_EQ(r.msg, "") << name << where;
+    } else {
+        EXPECT_EQ(r.value, 0) << name << where;
+        const bool named = r.msg.rfind("KX_AqNH3_WE_", 0) == 0 || r.msg == "No Convergence" ||
+                           r.msg == "Determinant Zero";
+        EXPECT_TRUE(named) << name << where << ": " << r.msg;
+    }
+}
+
+}  // namespace
+
+// The numbers: one value at a time hostile, the others valid.
+#define KX_SWEEP_D1(N, A)                                                        \
+    for (double a : kNumbers) Expect(#N, Call(N, a), " " + std::to_string(a));
+#define KX_SWEEP_D1S1(N, A, S1)                                                  \
+    for (double a : kNumbers) Expect(#N, Call(N, a, TText("MOL%")), " " + std::to_string(a)); \
+    for (double a : kFractions)                                                  \
+        for (const std::string& t : kTypes) Expect(#N, Call(N, a, TText(t)), " " + std::to_string(a) + " " + t);
+#define KX_SWEEP_D1S2(N, A, S1, S2)                                              \
+    for (double a : kNumbers) Expect(#N, Call(N, a, TText("MOL%"), TText("MASS%")), " " + std::to_string(a)); \
+    for (const std::string& t : kTypes) Expect(#N, Call(N, 30.0, TText(t), TText(t)), " " + t);
+#define KX_SWEEP_D2S1(N, A, B, S1)                                               \
+    for (double a : kNumbers) {                                                  \
+        Expect(#N, Call(N, a, 30.0, TText("MOL%")), " " + std::to_string(a));   \
+        Expect(#N, Call(N, 5.0, a, TText("MOL%")), " x " + std::to_string(a));  \
+    }                                                                            \
+    for (double x : kFractions)                                                  \
+        for (const std::string& t : kTypes) Expect(#N, Call(N, 5.0, x, TText(t)), " " + std::to_string(x) + t);
+#define KX_SWEEP_D2S2(N, A, B, S1, S2)                                           \
+    for (double a : kNumbers) {                                                  \
+        Expect(#N, Call(N, a, 30.0, TText("MOL%"), TText("MOL%")), " " + std::to_string(a)); \
+        Expect(#N, Call(N, 5.0, a, TText("MOL%"), TText("MOL%")), " x " + std::to_string(a)); \
+    }                                                                            \
+    for (const std::string& t : kTypes) Expect(#N, Call(N, 5.0, 30.0, TText(t), TText(t)), " " + t);
+#define KX_SWEEP_D3S1(N, A, B, C, S1)                                            \
+    for (double a : kNumbers) {                                                  \
+        Expect(#N, Call(N, a, 50.0, 30.0, TText("MOL%")), " a " + std::to_string(a)); \
+        Expect(#N, Call(N, 5.0, a, 30.0, TText("MOL%")), " b " + std::to_string(a)); \
+        Expect(#N, Call(N, 5.0, 50.0, a, TText("MOL%")), " x " + std::to_string(a)); \
+    }                                                                            \
+    for (double x : kFractions)                                                  \
+        for (const std::string& t : kTypes) Expect(#N, Call(N, 5.0, 50.0, x, TText(t)), " " + std::to_string(x) + t);
+#define KX_SWEEP_D3S2(N, A, B, C, S1, S2)                                        \
+    for (double a : kNumbers) {                                                  \
+        Expect(#N, Call(N, a, 50.0, 30.0, TText("MOL%"), TText("MOL%")), " a " + std::to_string(a)); \
+        Expect(#N, Call(N, 5.0, a, 30.0, TText("MOL%"), TText("MOL%")), " b " + std::to_string(a)); \
+        Expect(#N, Call(N, 5.0, 50.0, a, TText("MOL%"), TText("MOL%")), " x " + std::to_string(a)); \
+    }                                                                            \
+    for (const std::string& t : kTypes) Expect(#N, Call(N, 5.0, 50.0, 30.0, TText(t), TText(t)), " " + t);
+
+TEST(AqNH3WESweep, EveryExportAnswersHostileInputs) {
+    KX_AQNH3_WE_400_EXPORTS(KX_SWEEP_D1, KX_SWEEP_D1S1, KX_SWEEP_D1S2, KX_SWEEP_D2S1, KX_SWEEP_D2S2, KX_SWEEP_D3S1,
+                            KX_SWEEP_D3S2)
+}
+
+// A grid of states in the region: every state gives a value or a message,
+// never 0 with code 0 where 0 is not a possible answer.
+TEST(AqNH3WESweep, StateGridAnswersEveryState) {
+    int states = 0, failed = 0;
+    for (double P : {0.2, 1.0, 5.0, 20.0, 50.0})
+        for (double T : {-40.0, 0.0, 40.0, 80.0, 120.0, 160.0, 200.0, 226.85})
+            for (double X : {0.0, 1e-9, 10.0, 30.0, 50.0, 70.0, 90.0, 99.99, 100.0}) {
+                const TCallResult h = Call(KX_AqNH3_WE_HPTX_, P, T, X, TText("MOL%"));
+                const TCallResult d = Call(KX_AqNH3_WE_DPTX_, P, T, X, TText("MOL%"));
+                ++states;
+                const std::string where = std::to_string(P) + " " + std::to_string(T) + " " + std::to_string(X);
+                Expect("KX_AqNH3_WE_HPTX_", h, where);
+                Expect("KX_AqNH3_WE_DPTX_", d, where);
+                if (d.code == 0) {
+                    EXPECT_GT(d.value, 0) << where;
+                }
+                // Only the solidification limit may refuse a state of the region.
+                if (h.code != 0) {
+                    ++failed;
+                    EXPECT_EQ(h.code, 2) << where << ": " << h.msg;
+                }
+            }
+    RecordProperty("states", states);
+    RecordProperty("refused", failed);
+}
