@@ -17,7 +17,6 @@ using namespace kx::gas;
 namespace {
 
 constexpr TNGLibrary kLib{"KX_NG_ISO1", aga8::R};
-constexpr const char* kDegC = "\xB0" "C";
 
 // 250 K to 350 K in °C, and pressures up to 300 bar(a).
 constexpr double kTMin = 250 - 273.15;
@@ -68,12 +67,7 @@ double PropertyPT(const char* fn, TProp prop, double P, double T, const double* 
     return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
-                        const ShortString lc(kLib.Code), f(fn);
-                        if (CheckRange(T, kTMin, "<", lc, f, "Temperature", kDegC, 2, msg, max, code) ||
-                            CheckRange(T, kTMax, ">", lc, f, "Temperature", kDegC, 3, msg, max, code) ||
-                            CheckRange(P, 0, "<=", lc, f, "Pressure", "bar(a)", 4, msg, max, code) ||
-                            CheckRange(P, kPMax, ">", lc, f, "Pressure", "bar(a)", 5, msg, max, code))
-                            return 0;
+                        if (NGCheckPT(kLib, fn, P, T, kTMin, kTMax, kPMax, msg, max, code)) return 0;
                         const aga8::TState s = aga8::MakeState(x, T + 273.15);
                         const double rhoR = aga8::ISO1L_DrPT(s, P, msg, max, code);
                         if (!MsgEmpty(msg)) {
@@ -136,28 +130,7 @@ double Ratio(bool hc, const double* Comp, bool IncludeCO2, unsigned char* ErrMsg
 
 #define KX_PARAMS unsigned char *ErrMsg, std::int32_t ErrMsgMax, std::int32_t *ErrCode
 
-KX_NG_EXPORT void KX_NG_ISO1_Convert_Comp_(double* Comp, const unsigned char* FractionType,
-                                           const unsigned char* Origin, KX_PARAMS) {
-    NGConvertComp(kLib, Comp, FractionType, Origin, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT bool KX_NG_ISO1_CheckSum_(const double* Comp, double Tolerance, KX_PARAMS) {
-    return NGCheckSum(kLib, Comp, Tolerance, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT void KX_NG_ISO1_Check_(unsigned char* Result, const double* Comp, KX_PARAMS) {
-    NGCheckComp(kLib, kLimits, "KX_NG_ISOL_Check_Comp_Limits", Result, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO1_MM_(const double* Comp, KX_PARAMS) {
-    return NGMolarMass(kLib, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO1_R_(const double* Comp, KX_PARAMS) {
-    return NGGasConstant(kLib, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO1_LHV_(double T, const unsigned char* Unit, const double* Comp, KX_PARAMS) {
-    return NGHeatingValue(kLib, false, T, Unit, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO1_HHV_(double T, const unsigned char* Unit, const double* Comp, KX_PARAMS) {
-    return NGHeatingValue(kLib, true, T, Unit, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
+KX_NG_SHARED_EXPORTS(KX_NG_ISO1_, kLib, kLimits, "KX_NG_ISOL_Check_Comp_Limits")
 KX_NG_EXPORT double KX_NG_ISO1_HC_Ratio_(const double* Comp, bool IncludeCO2, KX_PARAMS) {
     return Ratio(true, Comp, IncludeCO2, ErrMsg, ErrMsgMax, ErrCode);
 }
@@ -201,10 +174,4 @@ KX_NG_EXPORT double KX_NG_ISO1_HPS_(double P, double S, const double* Comp, KX_P
                         }
                         return h;
                     });
-}
-KX_NG_EXPORT double KX_NG_ISO1_DVPT_(double P, double T, const double* Comp, KX_PARAMS) {
-    return NGDynamicViscosity(kLib, KX_NG_ISO1_DPT_, P, T, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO1_KVPT_(double P, double T, const double* Comp, KX_PARAMS) {
-    return NGKinematicViscosity(kLib, KX_NG_ISO1_DVPT_, KX_NG_ISO1_DPT_, P, T, Comp, ErrMsg, ErrMsgMax, ErrCode);
 }

@@ -16,7 +16,6 @@ using namespace kx::gas;
 namespace {
 
 constexpr TNGLibrary kLib{"KX_NG_ISO2", gerg::R};
-constexpr const char* kDegC = "\xB0" "C";
 
 // Temperature range of the property exports: 60 K to 700 K in °C.
 constexpr double kTMin = 60 - 273.15;
@@ -54,12 +53,7 @@ double PropertyPT(const char* fn, TProp prop, double P, double T, const double* 
     return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
-                        const ShortString lc(kLib.Code), f(fn);
-                        if (CheckRange(T, kTMin, "<", lc, f, "Temperature", kDegC, 2, msg, max, code) ||
-                            CheckRange(T, kTMax, ">", lc, f, "Temperature", kDegC, 3, msg, max, code) ||
-                            CheckRange(P, 0, "<=", lc, f, "Pressure", "bar(a)", 4, msg, max, code) ||
-                            CheckRange(P, kPMax, ">", lc, f, "Pressure", "bar(a)", 5, msg, max, code))
-                            return 0;
+                        if (NGCheckPT(kLib, fn, P, T, kTMin, kTMax, kPMax, msg, max, code)) return 0;
                         const gerg::TMixture m = gerg::MakeMixture(x);
                         const double TK = T + 273.15;
                         gerg::TTauTerms terms;
@@ -118,33 +112,13 @@ double PseudoCritical(const char* fn, bool pressure, const double* Comp, unsigne
 
 #define KX_PARAMS unsigned char *ErrMsg, std::int32_t ErrMsgMax, std::int32_t *ErrCode
 
-KX_NG_EXPORT void KX_NG_ISO2_Convert_Comp_(double* Comp, const unsigned char* FractionType,
-                                           const unsigned char* Origin, KX_PARAMS) {
-    NGConvertComp(kLib, Comp, FractionType, Origin, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT bool KX_NG_ISO2_CheckSum_(const double* Comp, double Tolerance, KX_PARAMS) {
-    return NGCheckSum(kLib, Comp, Tolerance, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT void KX_NG_ISO2_Check_(unsigned char* Result, const double* Comp, KX_PARAMS) {
-    NGCheckComp(kLib, kLimits, "KX_NG_ISO2L_Check_Comp_Limits", Result, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO2_MM_(const double* Comp, KX_PARAMS) {
-    return NGMolarMass(kLib, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO2_R_(const double* Comp, KX_PARAMS) {
-    return NGGasConstant(kLib, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
+KX_NG_SHARED_EXPORTS(KX_NG_ISO2_, kLib, kLimits, "KX_NG_ISO2L_Check_Comp_Limits")
+
 KX_NG_EXPORT double KX_NG_ISO2_Pc_(const double* Comp, KX_PARAMS) {
     return PseudoCritical("Pc", true, Comp, ErrMsg, ErrMsgMax, ErrCode);
 }
 KX_NG_EXPORT double KX_NG_ISO2_Tc_(const double* Comp, KX_PARAMS) {
     return PseudoCritical("Tc", false, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO2_LHV_(double T, const unsigned char* Unit, const double* Comp, KX_PARAMS) {
-    return NGHeatingValue(kLib, false, T, Unit, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO2_HHV_(double T, const unsigned char* Unit, const double* Comp, KX_PARAMS) {
-    return NGHeatingValue(kLib, true, T, Unit, Comp, ErrMsg, ErrMsgMax, ErrCode);
 }
 
 #define KX_NG_ISO2_PT(Name, Fn, Prop)                                           \
@@ -177,10 +151,4 @@ KX_NG_EXPORT double KX_NG_ISO2_HPS_(double P, double S, const double* Comp, KX_P
                         // the enthalpy export's own message and code pass on unchanged
                         return KX_NG_ISO2_HPT_(P, t, Comp, msg, max, &code);
                     });
-}
-KX_NG_EXPORT double KX_NG_ISO2_DVPT_(double P, double T, const double* Comp, KX_PARAMS) {
-    return NGDynamicViscosity(kLib, KX_NG_ISO2_DPT_, P, T, Comp, ErrMsg, ErrMsgMax, ErrCode);
-}
-KX_NG_EXPORT double KX_NG_ISO2_KVPT_(double P, double T, const double* Comp, KX_PARAMS) {
-    return NGKinematicViscosity(kLib, KX_NG_ISO2_DVPT_, KX_NG_ISO2_DPT_, P, T, Comp, ErrMsg, ErrMsgMax, ErrCode);
 }

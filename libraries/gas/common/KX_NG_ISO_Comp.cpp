@@ -263,18 +263,22 @@ double LBC_DVDT(double Rho, double TC, const TNGReduced& xp) {
     return (mu0 + cm * (Q2 * Q2 - 1)) / 1000;
 }
 
+bool NGCheckPT(const TNGLibrary& lib, const char* fn, double P, double T, double TMin, double TMax, double PMax,
+               unsigned char* msg, std::int32_t max, std::int32_t& code) {
+    const ShortString lc(lib.Code), f(fn);
+    return CheckRange(T, TMin, "<", lc, f, "Temperature", kDegC, 2, msg, max, code) ||
+           CheckRange(T, TMax, ">", lc, f, "Temperature", kDegC, 3, msg, max, code) ||
+           CheckRange(P, 0, "<=", lc, f, "Pressure", "bar(a)", 4, msg, max, code) ||
+           CheckRange(P, PMax, ">", lc, f, "Pressure", "bar(a)", 5, msg, max, code);
+}
+
 double NGDynamicViscosity(const TNGLibrary& lib, TNGExportPT DPT, double P, double T, const double* Comp,
                           unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
     const std::string origin = Origin(lib, "DVPT");
     return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
-                        const ShortString lc(lib.Code), fn("DVPT");
-                        if (CheckRange(T, -20, "<", lc, fn, "Temperature", kDegC, 2, msg, max, code) ||
-                            CheckRange(T, 40, ">", lc, fn, "Temperature", kDegC, 3, msg, max, code) ||
-                            CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
-                            CheckRange(P, 100, ">", lc, fn, "Pressure", "bar(a)", 5, msg, max, code))
-                            return 0;
+                        if (NGCheckPT(lib, "DVPT", P, T, -20, 40, 100, msg, max, code)) return 0;
                         const double rho = DPT(P, T, Comp, msg, max, &code);
                         if (!MsgEmpty(msg)) {
                             RewriteErrorMessage(msg, max, origin);

@@ -80,6 +80,12 @@ double NGKinematicViscosity(const TNGLibrary& lib, TNGExportPT DVPT, TNGExportPT
                             const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                             std::int32_t* ErrCode) noexcept;
 
+// The range checks of a property export from pressure (bar(a)) and
+// temperature (°C), lower bound first; true (message and code set) when one
+// fails.
+bool NGCheckPT(const TNGLibrary& lib, const char* fn, double P, double T, double TMin, double TMax, double PMax,
+               unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode);
+
 // Temperature (°C) from pressure and enthalpy or entropy by false position
 // between two temperature limits.
 struct TNGFlash {
@@ -99,3 +105,43 @@ double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Targe
                 unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode);
 
 }  // namespace kx::gas
+
+// The exports both natural-gas libraries share, defined under the library's
+// prefix (KX_NG_ISO2_...) on its TNGLibrary, limit table and limit-check name.
+#define KX_NG_SHARED_EXPORTS(P, Lib, Limits, CheckName)                                                          \
+    KX_NG_EXPORT void P##Convert_Comp_(double* Comp, const unsigned char* FractionType, const unsigned char* Origin, \
+                                       unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {      \
+        kx::gas::NGConvertComp(Lib, Comp, FractionType, Origin, ErrMsg, ErrMsgMax, ErrCode);                     \
+    }                                                                                                            \
+    KX_NG_EXPORT bool P##CheckSum_(const double* Comp, double Tolerance, unsigned char* ErrMsg,                   \
+                                   std::int32_t ErrMsgMax, std::int32_t* ErrCode) {                               \
+        return kx::gas::NGCheckSum(Lib, Comp, Tolerance, ErrMsg, ErrMsgMax, ErrCode);                            \
+    }                                                                                                            \
+    KX_NG_EXPORT void P##Check_(unsigned char* Result, const double* Comp, unsigned char* ErrMsg,                 \
+                                std::int32_t ErrMsgMax, std::int32_t* ErrCode) {                                  \
+        kx::gas::NGCheckComp(Lib, Limits, CheckName, Result, Comp, ErrMsg, ErrMsgMax, ErrCode);                  \
+    }                                                                                                            \
+    KX_NG_EXPORT double P##MM_(const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,                 \
+                               std::int32_t* ErrCode) {                                                           \
+        return kx::gas::NGMolarMass(Lib, Comp, ErrMsg, ErrMsgMax, ErrCode);                                      \
+    }                                                                                                            \
+    KX_NG_EXPORT double P##R_(const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,                  \
+                              std::int32_t* ErrCode) {                                                            \
+        return kx::gas::NGGasConstant(Lib, Comp, ErrMsg, ErrMsgMax, ErrCode);                                    \
+    }                                                                                                            \
+    KX_NG_EXPORT double P##LHV_(double T, const unsigned char* Unit, const double* Comp, unsigned char* ErrMsg,    \
+                                std::int32_t ErrMsgMax, std::int32_t* ErrCode) {                                  \
+        return kx::gas::NGHeatingValue(Lib, false, T, Unit, Comp, ErrMsg, ErrMsgMax, ErrCode);                   \
+    }                                                                                                            \
+    KX_NG_EXPORT double P##HHV_(double T, const unsigned char* Unit, const double* Comp, unsigned char* ErrMsg,    \
+                                std::int32_t ErrMsgMax, std::int32_t* ErrCode) {                                  \
+        return kx::gas::NGHeatingValue(Lib, true, T, Unit, Comp, ErrMsg, ErrMsgMax, ErrCode);                    \
+    }                                                                                                            \
+    KX_NG_EXPORT double P##DVPT_(double Pr, double T, const double* Comp, unsigned char* ErrMsg,                  \
+                                 std::int32_t ErrMsgMax, std::int32_t* ErrCode) {                                 \
+        return kx::gas::NGDynamicViscosity(Lib, P##DPT_, Pr, T, Comp, ErrMsg, ErrMsgMax, ErrCode);               \
+    }                                                                                                            \
+    KX_NG_EXPORT double P##KVPT_(double Pr, double T, const double* Comp, unsigned char* ErrMsg,                  \
+                                 std::int32_t ErrMsgMax, std::int32_t* ErrCode) {                                 \
+        return kx::gas::NGKinematicViscosity(Lib, P##DVPT_, P##DPT_, Pr, T, Comp, ErrMsg, ErrMsgMax, ErrCode);   \
+    }

@@ -9,11 +9,8 @@
 
 namespace {
 
-using TPT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
-
-TNGCall PT(TPT f, double P, double T, const TComp58& c) {
-    return NGCall([&](unsigned char* m, std::int32_t mx, std::int32_t* e) { return f(P, T, c.data(), m, mx, e); });
-}
+using TPT = TNGPT;
+constexpr auto PT = CallPT;
 
 TEST(Aga8CheckGas, PublishedStates) {
     const TComp58 gas = CheckGas();
@@ -117,17 +114,8 @@ TEST(Aga8Exports, HydrogenCarbonRatios) {
 
 TEST(Aga8Flashes, RoundTripsAndMessages) {
     const TComp58 gas = CheckGas();
-    for (double P : {1.0, 50.0, 250.0})
-        for (double T : {-20.0, 20.0, 70.0}) {
-            const double h = PT(KX_NG_ISO1_HPT_, P, T, gas).value, s = PT(KX_NG_ISO1_SPT_, P, T, gas).value;
-            const TNGCall t1 = PT(KX_NG_ISO1_TPH_, P, h, gas), t2 = PT(KX_NG_ISO1_TPS_, P, s, gas);
-            const TNGCall h2 = PT(KX_NG_ISO1_HPS_, P, s, gas);
-            ASSERT_EQ(t1.code, 0) << t1.msg;
-            ASSERT_EQ(t2.code, 0) << t2.msg;
-            EXPECT_NEAR(t1.value, T, 1e-6) << P << " bar " << T;
-            EXPECT_NEAR(t2.value, T, 1e-6) << P << " bar " << T;
-            EXPECT_NEAR(h2.value, h, 1e-5) << P << " bar " << T;
-        }
+    CheckFlashRoundTrips(KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_, KX_NG_ISO1_TPH_, KX_NG_ISO1_TPS_, KX_NG_ISO1_HPS_, gas,
+                         {1.0, 50.0, 250.0}, {-20.0, 20.0, 70.0}, 1e-5);
     const double hMax = PT(KX_NG_ISO1_HPT_, 50, 350 - 273.15, gas).value;
     const TNGCall above = PT(KX_NG_ISO1_TPH_, 50, hMax + 1, gas);
     EXPECT_EQ(above.code, 9);

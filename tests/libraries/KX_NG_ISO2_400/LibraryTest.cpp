@@ -10,11 +10,8 @@
 
 namespace {
 
-using TPT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
-
-TNGCall PT(TPT f, double P, double T, const TComp58& c) {
-    return NGCall([&](unsigned char* m, std::int32_t mx, std::int32_t* e) { return f(P, T, c.data(), m, mx, e); });
-}
+using TPT = TNGPT;
+constexpr auto PT = CallPT;
 
 // Published values of the NIST implementation for the 21-component gas at
 // 400 K and 50 MPa (M = 20.5427445016 g/mol, ρ = 12.79828626082062 mol/l),
@@ -122,17 +119,8 @@ TEST(GergExports, LimitCheck) {
 
 TEST(GergFlashes, RoundTripsAndBracket) {
     const TComp58 gas = CheckGas();
-    for (double P : {1.0, 50.0, 200.0})
-        for (double T : {-50.0, 20.0, 300.0}) {
-            const double h = PT(KX_NG_ISO2_HPT_, P, T, gas).value, s = PT(KX_NG_ISO2_SPT_, P, T, gas).value;
-            const TNGCall t1 = PT(KX_NG_ISO2_TPH_, P, h, gas), t2 = PT(KX_NG_ISO2_TPS_, P, s, gas);
-            const TNGCall h2 = PT(KX_NG_ISO2_HPS_, P, s, gas);
-            ASSERT_EQ(t1.code, 0) << t1.msg;
-            ASSERT_EQ(t2.code, 0) << t2.msg;
-            EXPECT_NEAR(t1.value, T, 1e-6) << P << " bar " << T;
-            EXPECT_NEAR(t2.value, T, 1e-6) << P << " bar " << T;
-            EXPECT_NEAR(h2.value, h, 1e-4) << P << " bar " << T;
-        }
+    CheckFlashRoundTrips(KX_NG_ISO2_HPT_, KX_NG_ISO2_SPT_, KX_NG_ISO2_TPH_, KX_NG_ISO2_TPS_, KX_NG_ISO2_HPS_, gas,
+                         {1.0, 50.0, 200.0}, {-50.0, 20.0, 300.0}, 1e-4);
     const double hMax = PT(KX_NG_ISO2_HPT_, 50, 700 - 273.15, gas).value;
     const TNGCall above = PT(KX_NG_ISO2_TPH_, 50, hMax + 1, gas);
     EXPECT_EQ(above.code, 9);

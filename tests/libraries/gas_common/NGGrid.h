@@ -10,8 +10,6 @@
 
 #include "NGTestSupport.h"
 
-using TNGPT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
-
 struct TNGGridFns {
     TNGPT DPT, HPT, SPT, TPH, TPS, WPT;
 };

@@ -71,3 +71,25 @@ inline ::testing::AssertionResult CloseRel(double got, double want, double rel) 
     if (std::fabs(got - want) <= rel * std::fabs(want)) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got " << got << ", want " << want << " (rel " << rel << ")";
 }
+
+using TNGPT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
+
+inline TNGCall CallPT(TNGPT f, double P, double X, const TComp58& c) {
+    return NGCall([&](unsigned char* m, std::int32_t mx, std::int32_t* e) { return f(P, X, c.data(), m, mx, e); });
+}
+
+// States (P, T) through HPT and SPT and back through TPH and TPS to T
+// within 1e-6 K, and HPS back to the enthalpy within hTol.
+inline void CheckFlashRoundTrips(TNGPT HPT, TNGPT SPT, TNGPT TPH, TNGPT TPS, TNGPT HPS, const TComp58& gas,
+                                 std::initializer_list<double> Ps, std::initializer_list<double> Ts, double hTol) {
+    for (double P : Ps)
+        for (double T : Ts) {
+            const double h = CallPT(HPT, P, T, gas).value, s = CallPT(SPT, P, T, gas).value;
+            const TNGCall t1 = CallPT(TPH, P, h, gas), t2 = CallPT(TPS, P, s, gas), h2 = CallPT(HPS, P, s, gas);
+            ASSERT_EQ(t1.code, 0) << t1.msg;
+            ASSERT_EQ(t2.code, 0) << t2.msg;
+            EXPECT_NEAR(t1.value, T, 1e-6) << P << " bar " << T;
+            EXPECT_NEAR(t2.value, T, 1e-6) << P << " bar " << T;
+            EXPECT_NEAR(h2.value, h, hTol) << P << " bar " << T;
+        }
+}
