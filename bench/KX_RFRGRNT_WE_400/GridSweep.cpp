@@ -3,18 +3,17 @@
 // take T -> h -> T and T -> s -> T back. Prints counts and the largest
 // round-trip deviations; exits non-zero on a failure. Not run by CI (the
 // test suite runs a strided subset).
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
-#include <string>
 
+#include "bench/KX_RFRGRNT_WE_400/SweepCounters.h"
 #include "libraries/purefluid/KX_RFRGRNT_WE_400/KX_RFRGRNT_WE_400.h"
 
 namespace {
 
-using F1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
-using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
+using namespace sweep;
 
 struct TFluid {
     const char* name;
@@ -42,74 +41,39 @@ const TFluid kFluids[] = {
     KX_FLUID(R152a, -83.15, 109.85, -83.15, 190.0, 435.0, 35.0, -118.5, 113.26),
 };
 
-long calls = 0, failures = 0;
-
-double Call(const char* what, const char* fluid, F1 f, double a) {
-    unsigned char m[256];
-    std::int32_t c = -1;
-    const double v = f(a, m, 255, &c);
-    ++calls;
-    if (c != 0 || !std::isfinite(v)) {
-        if (++failures <= 40) std::printf("FAIL %s %s(%.17g): %d %.*s\n", fluid, what, a, c, m[0], m + 1);
-    }
-    return v;
-}
-double Call(const char* what, const char* fluid, F2 f, double a, double b) {
-    unsigned char m[256];
-    std::int32_t c = -1;
-    const double v = f(a, b, m, 255, &c);
-    ++calls;
-    if (c != 0 || !std::isfinite(v)) {
-        if (++failures <= 40)
-            std::printf("FAIL %s %s(%.17g, %.17g): %d %.*s\n", fluid, what, a, b, c, m[0], m + 1);
-    }
-    return v;
-}
-
-struct TTrip {
-    long n = 0, within1e6 = 0;
-    double worst = 0, wP = 0, wT = 0;
-    void add(double d, double P, double T) {
-        ++n;
-        d = std::fabs(d);
-        if (d <= 1e-6) ++within1e6;
-        if (d > worst) worst = d, wP = P, wT = T;
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     const int N = argc > 1 ? std::atoi(argv[1]) : 200;  // points per axis
     for (const TFluid& f : kFluids) {
         TTrip hL, hV, sL, sV;
-        const double PminV = Call("Psat", f.name, f.Psat, f.Tmin_V);
-        const double PminL = Call("Psat", f.name, f.Psat, f.TminH_L);
-        const double PminT = Call("Psat", f.name, f.Psat, f.TminPsat);
-        const double PmaxT = Call("Psat", f.name, f.Psat, f.TmaxPsat);
-        const double TsatPmax = Call("Tsat", f.name, f.Tsat, f.Pmax_V);
+        const double PminV = Call("Psat", f.Psat, f.Tmin_V);
+        const double PminL = Call("Psat", f.Psat, f.TminH_L);
+        const double PminT = Call("Psat", f.Psat, f.TminPsat);
+        const double PmaxT = Call("Psat", f.Psat, f.TmaxPsat);
+        const double TsatPmax = Call("Tsat", f.Tsat, f.Pmax_V);
         for (int i = 0; i <= N; ++i) {
             const double u = double(i) / N;
-            Call("Psat", f.name, f.Psat, std::min(f.TmaxPsat, f.TminPsat + u * (f.TmaxPsat - f.TminPsat)));
-            Call("Tsat", f.name, f.Tsat, PminT * std::pow(PmaxT / PminT, u));
+            Call("Psat", f.Psat, std::min(f.TmaxPsat, f.TminPsat + u * (f.TmaxPsat - f.TminPsat)));
+            Call("Tsat", f.Tsat, PminT * std::pow(PmaxT / PminT, u));
             // two-phase, of T and of P
             const double T2 = f.Tmin_V + u * (TsatPmax - f.Tmin_V);
             const double P2 = PminV * std::pow(f.Pmax_V / PminV, u);
             for (int j = 0; j <= 10; ++j) {
                 const double x = j / 10.0;
-                for (F2 g : {f.DTX, f.VTX, f.HTX, f.STX}) Call("xTX", f.name, g, T2, x);
-                for (F2 g : {f.DPX, f.VPX, f.HPX, f.SPX}) Call("xPX", f.name, g, P2, x);
-                const double h = Call("HPX", f.name, f.HPX, P2, x);
-                const double s = Call("SPX", f.name, f.SPX, P2, x);
-                for (F2 g : {f.TPH, f.XPH, f.SPH, f.VPH, f.DPH}) Call("xPH 2ph", f.name, g, P2, h);
-                for (F2 g : {f.TPS, f.XPS, f.HPS, f.VPS, f.DPS}) Call("xPS 2ph", f.name, g, P2, s);
+                for (F2 g : {f.DTX, f.VTX, f.HTX, f.STX}) Call("xTX", g, T2, x);
+                for (F2 g : {f.DPX, f.VPX, f.HPX, f.SPX}) Call("xPX", g, P2, x);
+                const double h = Call("HPX", f.HPX, P2, x);
+                const double s = Call("SPX", f.SPX, P2, x);
+                for (F2 g : {f.TPH, f.XPH, f.SPH, f.VPH, f.DPH}) Call("xPH 2ph", g, P2, h);
+                for (F2 g : {f.TPS, f.XPS, f.HPS, f.VPS, f.DPS}) Call("xPS 2ph", g, P2, s);
             }
             // single phase: the liquid from TminH_L up to its saturation
             // temperature (its pressure above the saturation pressure), the
             // vapour from the saturation temperature up to Tmax_V at pressures
             // where the flash has a saturated vapour (from Psat(Tmin_V)).
             const double P = PminL * std::pow(f.Pmax_V / PminL, u);
-            const double Ts = Call("Tsat", f.name, f.Tsat, P);
+            const double Ts = Call("Tsat", f.Tsat, P);
             for (int j = 1; j <= N; ++j) {
                 const double v = double(j) / N;
                 const double TL = f.TminH_L + v * (std::min(Ts, f.TmaxH_L) - f.TminH_L) * 0.999;
@@ -118,19 +82,19 @@ int main(int argc, char** argv) {
                     const bool liquid = phase == 0;
                     const double T = liquid ? TL : TV;
                     if (!liquid && (P < PminV || T < f.Tmin_V)) continue;
-                    if (liquid && !(P > Call("Psat", f.name, f.Psat, T))) continue;
-                    for (F2 g : {f.DPT, f.VPT}) Call(liquid ? "xPT L" : "xPT V", f.name, g, P, T);
-                    const double h = Call(liquid ? "HPT L" : "HPT V", f.name, f.HPT, P, T);
-                    const double t1 = Call("TPH", f.name, f.TPH, P, h);
+                    if (liquid && !(P > Call("Psat", f.Psat, T))) continue;
+                    for (F2 g : {f.DPT, f.VPT}) Call(liquid ? "xPT L" : "xPT V", g, P, T);
+                    const double h = Call(liquid ? "HPT L" : "HPT V", f.HPT, P, T);
+                    const double t1 = Call("TPH", f.TPH, P, h);
                     (liquid ? hL : hV).add(t1 - T, P, T);
                     for (F2 g : {f.XPH, f.SPH, f.VPH, f.DPH})
                         if (g != f.SPH || (P >= PminV && T >= f.Tmin_V))  // SPT_L needs the vapour at T
-                            Call("xPH", f.name, g, P, h);
+                            Call("xPH", g, P, h);
                     if (T >= f.Tmin_V && P >= PminV) {  // SPT_L needs the vapour at T
-                        const double s = Call("SPT", f.name, f.SPT, P, T);
-                        const double t2 = Call("TPS", f.name, f.TPS, P, s);
+                        const double s = Call("SPT", f.SPT, P, T);
+                        const double t2 = Call("TPS", f.TPS, P, s);
                         (liquid ? sL : sV).add(t2 - T, P, T);
-                        for (F2 g : {f.XPS, f.HPS, f.VPS, f.DPS}) Call("xPS", f.name, g, P, s);
+                        for (F2 g : {f.XPS, f.HPS, f.VPS, f.DPS}) Call("xPS", g, P, s);
                     }
                 }
             }
