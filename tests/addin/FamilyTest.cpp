@@ -28,5 +28,103 @@ INSTANTIATE_TEST_SUITE_P(
                   Msg("KX_AIRCOMP; ; Component 2 is not a valid string.") + "}")),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The example of Reda and Andreas (2004, Table A5.1): 17 October 2003,
+// 12:30:30 local standard time at UTC-7, Golden, Colorado; the report's
+// results to its printed digits (times to the second).
+const std::string kGolden = "37911.52118055556";  // serial date of that moment
+std::vector<std::string> Golden(const char* el = "", const char* p = "", const char* t = "", std::string height = "1830.14",
+                                std::string pressure = "0.82", std::string time = kGolden, const char* dst = "FALSE") {
+    return {"-105.1786", "39.742476", time, "-7", dst, "67", height, pressure, "11", el, p, t};
+}
+constexpr double kSecond = 1.0 / 86400;
+
+INSTANTIATE_TEST_SUITE_P(
+    Solar, FamilyCalls,
+    ::testing::Values(
+        Gives("zenith", "KX_SOL_NREL_ZN", Golden(), 50.11162, 5e-6),
+        Gives("azimuth", "KX_SOL_NREL_AZ", Golden(), 194.34024, 5e-6),
+        Gives("elevation", "KX_SOL_NREL_EL", Golden(), 90 - 50.11162, 5e-6),
+        Gives("incidence", "KX_SOL_NREL_IN",
+              {"-105.1786", "39.742476", kGolden, "-7", "FALSE", "67", "1830.14", "0.82", "11", "30", "170", "", "", ""},
+              25.18700, 5e-6),
+        Gives("sunrise", "KX_SOL_NREL_SR", Golden(), 37911 + (6 * 3600 + 12 * 60 + 43) * kSecond, kSecond),
+        Gives("transit", "KX_SOL_NREL_ST", Golden(), 37911 + (11 * 3600 + 46 * 60 + 4) * kSecond, kSecond),
+        Gives("sunset", "KX_SOL_NREL_SS", Golden(), 37911 + (17 * 3600 + 20 * 60 + 19) * kSecond, kSecond),
+        // Height, pressure and temperature reach the library in m, bar(a) and °C.
+        Gives("units_converted", "KX_SOL_NREL_ZN", {"-105.1786", "39.742476", kGolden, "-7", "FALSE", "67",
+                                                    "6004.396325459318", "82000", "51.8", "ft", "Pa(a)", "°F"},
+              50.11162, 5e-6),
+        // Daylight saving: the clock reads one hour more for the same sun.
+        Gives("daylight_saving", "KX_SOL_NREL_ZN", Golden("", "", "", "1830.14", "0.82", "37911.56284722222", "TRUE"),
+              50.11162, 5e-6),
+        Gives("sunrise_daylight_saving", "KX_SOL_NREL_SR",
+              Golden("", "", "", "1830.14", "0.82", "37911.56284722222", "TRUE"),
+              37911 + (7 * 3600 + 12 * 60 + 43) * kSecond, kSecond),
+        Shows("latitude_range", "KX_SOL_NREL_AZ",
+              {"0", "95", kGolden, "0", "FALSE", "0", "0", "1", "20", "", "", ""},
+              Msg("KX_SOL_NREL_AZ; Latitude higher than maximum value of 90.000 °.")),
+        Shows("polar_night", "KX_SOL_NREL_SR", {"0", "89", "37976.5", "0", "FALSE", "0", "0", "1", "0", "", "", ""},
+              Msg("KX_SOL_NREL_SR; The sun does not rise or set on this day."))),
+    [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Process, FamilyCalls,
+    ::testing::Values(
+        Gives("saturated_air", "KX_AIR_RHTdbTdew", {"20", "20", ""}, 100, 1e-12),
+        // Relative humidity as the ratio of saturation pressures, both
+        // temperatures converted from °F first.
+        Gives("rh_from_dew_point_in_F", "KX_AIR_RHTdbTdew", {"68", "50", "°F"}, 52.505, 0.001),
+        Gives("dew_point", "KX_AIR_TdewTdbBRH", {"20", "1.01325", "50", "", ""}, 9.272, 0.001),
+        Gives("wet_bulb_in_K", "KX_AIR_TwbTdbBRH", {"293.15", "101325", "50", "K", "Pa(a)"}, 13.784 + 273.15, 0.001),
+        Gives("mixing_ratio", "KX_AIR_MRTdbBRH", {"20", "1.01325", "50", "", ""}, 0.0072617, 1e-6),
+        Gives("absolute_humidity", "KX_AIR_AHTdbBRH", {"20", "1.01325", "50", "", ""}, 0.0086433, 1e-6),
+        Gives("mixing_ratio_from_wet_bulb", "KX_AIR_MRTdbTwbB", {"30", "15", "1", "", ""}, 0.0046198, 1e-6),
+        Shows("wet_bulb_above_dry_bulb", "KX_AIR_RHTdbTwbB", {"20", "25", "1", "", ""},
+              Msg("KX_AIR_RHTdbTwbB; Wet bulb temperature higher than dry bulb temperature.")),
+        Shows("relative_humidity_range", "KX_AIR_MRTdbBRH", {"20", "1", "101", "", ""},
+              Msg("KX_AIR_MRTdbBRH; Relative Humidity higher than maximum value of 100.000 %.")),
+        // Humid air's fractions, chosen and ordered by name, as a row.
+        Shows("air_composition_by_name", "KX_AIRCOMP", {"1.01325", "20", "50", "{\"h2o\",\"N2\"}", "TRUE", "", "", ""},
+              "{1.1541098939422558,77.18373714218716}"),
+        // Named fractions N2, O2, N2: the later N2 counts; nothing condenses.
+        Shows("chiller_named_composition", "KX_FG_Chiller_X_Out",
+              {"10", "1.05", "150", "1", "{\"N2\";\"O2\";\"N2\"}", "{1;2;3}", "140", "t_out", "", "", "", "", ""},
+              "{60;40;60}"),
+        Gives("chiller_outlet_temperature_in_F", "KX_FG_Chiller_T_Out",
+              {"10", "1.05", "150", "1", "_", "{72;3;0.9;0;16;8.1;0;0}", "104", "T_OUT", "ptc", "", "", "°F", ""}, 104,
+              1e-9)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Round trips of the psychrometric functions through the worksheet.
+TEST_F(AddInTest, PsychrometricRoundTrips) {
+    for (double tdb : {-20.0, 0.0, 25.0, 60.0, 95.0})
+        for (double rh : {5.0, 50.0, 100.0}) {
+            const std::string t = std::to_string(tdb), r = std::to_string(rh);
+            const Result twb = Call("KX_AIR_TwbTdbBRH", {t, "1", r, "", ""});
+            ASSERT_EQ(twb.Type, xltypeNum) << twb.Format();
+            const Result back = Call("KX_AIR_RHTdbTwbB", {t, twb.Format(), "1", "", ""});
+            EXPECT_NEAR(back.Num, rh, 1e-6) << tdb << " " << rh;
+            const Result dew = Call("KX_AIR_TdewTdbBRH", {t, "1", r, "", ""});
+            EXPECT_NEAR(Call("KX_AIR_RHTdbTdew", {t, dew.Format(), ""}).Num, rh, 1e-6) << tdb << " " << rh;
+        }
+}
+
+// The chiller's balance: the water that condenses leaves the flow, the
+// outlet holds saturated water vapour at the setpoint, the heat is positive.
+TEST_F(AddInTest, ChillerCondensesToSaturation) {
+    const std::vector<std::string> in = {"10", "1.05", "150", "1", "_", "{72;3;0.9;0;16;8.1;0;0}", "40", "T_OUT",
+                                         "", "", "", "", ""};
+    const Result x = Call("KX_FG_Chiller_X_Out", in);
+    ASSERT_EQ(x.Type, xltypeMulti) << x.Format();
+    ASSERT_EQ(x.Rows, 8);
+    double sum = 0;
+    for (const auto& c : x.Cells) sum += c.Num;
+    EXPECT_NEAR(sum, 100, 1e-9);
+    // 7.3835 % water is the saturation pressure at 40 °C over 1 bar.
+    EXPECT_NEAR(x.Cells[4].Num, 7.3835, 1e-3);
+    EXPECT_LT(Call("KX_FG_Chiller_M_Out", in).Num, 10);
+    EXPECT_GT(Call("KX_FG_Chiller_Q", in).Num, 0);
+}
+
 }  // namespace
 }  // namespace korvell_test

@@ -1,38 +1,201 @@
+// The process library: moist air by the ASHRAE relations, the composition
+// of humid air of the standard atmosphere, and a flue gas chiller by an
+// ideal-gas balance. The burner mass balance and the air flow from residual
+// oxygen answer "not available".
 #include "platform/outside/KX_Procs_400/KX_Procs_400.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/KX_Utils.h"
+#include "platform/outside/KX_Procs_400/Psychrometrics.h"
 
 namespace {
 
-constexpr std::int32_t errNotAvailable = 90;
+using kx::ShortString;
+namespace ps = kx::psychro;
 
-double NotAvailable(const char* name, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    return kx::PropertyFrame(name, ErrMsg, ErrMsgMax, ErrCode, [&](unsigned char* m, std::int32_t mx, std::int32_t& c) {
-        kx::SetMsg(m, mx, kx::ShortString(name) + "; Not available in this library.");
-        c = errNotAvailable;
+// Library codes beyond the shared ones: an unknown standard text, a
+// function this library does not compute.
+constexpr std::int32_t errStandard = 13, errNotAvailable = 90;
+constexpr std::int32_t errCompositionLow = 18;
+
+using TMsg = unsigned char*;
+
+// Range checks with the origin "KX_<name>"; true when one failed.
+struct TChecks {
+    const char* name;
+    TMsg m;
+    std::int32_t mx;
+    std::int32_t& c;
+    bool Fail(double v, double limit, const char* spec, const char* what, const char* unit, std::int32_t code) const {
+        const ShortString origin(name);
+        const auto cut = origin.find('_');  // "KX" and the rest, joined again by RangeCheck
+        return kx::CheckRange(v, limit, spec, ShortString(origin.view().substr(0, cut)),
+                              ShortString(origin.view().substr(cut + 1)), what, unit, code, m, mx, c);
+    }
+    bool Temperature(double t, const char* what = "Temperature") const {
+        return Fail(t, -100, "<", what, "\xB0" "C", kx::errTempLow) ||
+               Fail(t, 200, ">", what, "\xB0" "C", kx::errTempHigh);
+    }
+    bool Pressure(double p) const {
+        return Fail(p, 0, "<=", "Pressure", "bar(a)", kx::errPressLow) ||
+               Fail(p, 10, ">", "Pressure", "bar(a)", kx::errPressHigh);
+    }
+    bool Humidity(double rh) const {
+        return Fail(rh, 0, "<", "Relative Humidity", "%", kx::errFractionLow) ||
+               Fail(rh, 100, ">", "Relative Humidity", "%", kx::errFractionHigh);
+    }
+    bool Message(const char* text, std::int32_t code) const {
+        kx::SetMsg(m, mx, ShortString(name) + "; " + text);
+        c = code;
+        return true;
+    }
+    // A second temperature that may not exceed the dry bulb.
+    bool NotAbove(double t, double tdb, const char* what) const {
+        return t > tdb ? Message((std::string(what) + " higher than dry bulb temperature.").c_str(), kx::errTempHigh)
+                       : false;
+    }
+    // Water vapour must stay below the total pressure.
+    bool VapourBelow(double pw, double p) const {
+        return pw >= p ? Message("Water vapour pressure reaches the pressure.", kx::errTempHigh) : false;
+    }
+};
+
+template <class Body>
+double Frame(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode, Body&& body) {
+    return kx::PropertyFrame(name, ErrMsg, ErrMsgMax, ErrCode, [&](TMsg m, std::int32_t mx, std::int32_t& c) {
+        return body(TChecks{name, m, mx, c});
+    });
+}
+
+double NotAvailable(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    return Frame(name, ErrMsg, ErrMsgMax, ErrCode, [](const TChecks& k) {
+        k.Message("Not available in this library.", errNotAvailable);
         return 0.0;
     });
 }
 
+constexpr double kPa = 1e5;  // Pa per bar
+
+// Humidity ratio of dry bulb, pressure (bar) and relative humidity; -1
+// after a failed check.
+double RatioFromRH(const TChecks& k, double Tdb, double B, double RH) {
+    if (k.Temperature(Tdb, "Dry Bulb Temperature") || k.Pressure(B) || k.Humidity(RH)) return -1;
+    const double pw = RH / 100 * ps::SaturationPressure(Tdb);
+    if (k.VapourBelow(pw, B * kPa)) return -1;
+    return ps::HumidityRatio(pw, B * kPa);
+}
+
+// Humidity ratio of dry and wet bulb and pressure; -1 after a failed check.
+double RatioFromWetBulb(const TChecks& k, double Tdb, double Twb, double B) {
+    if (k.Temperature(Tdb, "Dry Bulb Temperature") || k.Temperature(Twb, "Wet Bulb Temperature") || k.Pressure(B) ||
+        k.NotAbove(Twb, Tdb, "Wet bulb temperature") || k.VapourBelow(ps::SaturationPressure(Tdb), B * kPa))
+        return -1;
+    const double W = ps::HumidityRatioWetBulb(Tdb, Twb, B * kPa);
+    if (W < 0) k.Message("Wet bulb temperature too low for the dry bulb temperature.", kx::errTempLow);
+    return W < 0 ? -1 : W;
+}
+
+// The 8 flue gas components: molar mass (kg/kmol) and, but for water, the
+// ideal-gas molar heat capacity at 25 °C (kJ/(kmol K), NIST-JANAF tables).
+constexpr double kMolarMass[8] = {28.0134, 31.9988, 39.948, 20.1797, 18.01528, 44.0095, 28.0101, 64.0638};
+constexpr double kCp[8] = {29.124, 29.376, 20.786, 20.786, 0, 37.129, 29.142, 39.878};
+constexpr int kWater = 4;
+
+bool ValidStandard(const unsigned char* Standard, std::initializer_list<const char*> accepted) {
+    const ShortString s = kx::UpperCase(kx::Trim(ShortString::fromBuffer(Standard)));
+    for (const char* a : accepted)
+        if (s == a) return true;
+    return false;
+}
+
 }  // namespace
 
-KX_EXPORT void KX_Air_Comp_(double* Comp, const unsigned char*, double, double, double, KX_PROCS_MSG) {
+KX_EXPORT void KX_Air_Comp_(double* Comp, const unsigned char* Standard, double P, double T, double RH, KX_PROCS_MSG) {
+    double out[8] = {};
+    Frame("KX_Air_Comp", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        if (!ValidStandard(Standard, {"", "ISO 2533"}))
+            return k.Message("Unknown standard; ISO 2533 is the one known.", errStandard), 0.0;
+        if (k.Pressure(P) || k.Temperature(T) || k.Humidity(RH)) return 0.0;
+        const double pw = RH / 100 * ps::SaturationPressure(T);
+        if (k.VapourBelow(pw, P * kPa)) return 0.0;
+        // Dry air of ISO 2533 (1975), Table 1, mole percent; the traces that
+        // have no place in the flue gas form (He, Kr, Xe, H2, CH4, N2O,
+        // together 0.0012 %) are shared out over the others.
+        const double dry[8] = {78.084, 20.9476, 0.934, 0.001818, 0, 0.0314, 0, 0};
+        double sum = 0;
+        for (double d : dry) sum += d;
+        const double xw = pw / (P * kPa);
+        for (int i = 0; i < 8; ++i) out[i] = dry[i] / sum * 100 * (1 - xw);
+        out[kWater] = 100 * xw;
+        return 0.0;
+    });
     if (Comp)
-        for (int i = 0; i < 8; ++i) Comp[i] = 0;
-    NotAvailable("KX_Air_Comp", ErrMsg, ErrMsgMax, ErrCode);
+        for (int i = 0; i < 8; ++i) Comp[i] = kx::MsgEmpty(ErrMsg) ? out[i] : 0;
 }
-#define KX_PROCS_STUB3(Name, Short)                                          \
-    KX_EXPORT double Name(double, double, double, KX_PROCS_MSG) {            \
-        return NotAvailable(Short, ErrMsg, ErrMsgMax, ErrCode);              \
-    }
-KX_PROCS_STUB3(KX_AIR_TwbTdbBRH_, "KX_AIR_TwbTdbBRH")
-KX_PROCS_STUB3(KX_AIR_RHTdbTwbB_, "KX_AIR_RHTdbTwbB")
-KX_PROCS_STUB3(KX_AIR_AHTdbTwbB_, "KX_AIR_AHTdbTwbB")
-KX_PROCS_STUB3(KX_AIR_MRTdbTwbB_, "KX_AIR_MRTdbTwbB")
-KX_PROCS_STUB3(KX_AIR_AHTdbBRH_, "KX_AIR_AHTdbBRH")
-KX_PROCS_STUB3(KX_AIR_MRTdbBRH_, "KX_AIR_MRTdbBRH")
-KX_PROCS_STUB3(KX_AIR_TdewTdbBRH_, "KX_AIR_TdewTdbBRH")
-KX_EXPORT double KX_AIR_RHTdbTdew_(double, double, KX_PROCS_MSG) {
-    return NotAvailable("KX_AIR_RHTdbTdew", ErrMsg, ErrMsgMax, ErrCode);
+
+KX_EXPORT double KX_AIR_TwbTdbBRH_(double Tdb, double B, double RH, KX_PROCS_MSG) {
+    return Frame("KX_AIR_TwbTdbBRH", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromRH(k, Tdb, B, RH);
+        return W < 0 ? 0.0 : ps::WetBulb(Tdb, W, B * kPa);
+    });
 }
+
+KX_EXPORT double KX_AIR_RHTdbTdew_(double Tdb, double Tdew, KX_PROCS_MSG) {
+    return Frame("KX_AIR_RHTdbTdew", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        if (k.Temperature(Tdb, "Dry Bulb Temperature") || k.Temperature(Tdew, "Dew Point Temperature") ||
+            k.NotAbove(Tdew, Tdb, "Dew point temperature"))
+            return 0.0;
+        return 100 * ps::SaturationPressure(Tdew) / ps::SaturationPressure(Tdb);
+    });
+}
+
+KX_EXPORT double KX_AIR_RHTdbTwbB_(double Tdb, double Twb, double B, KX_PROCS_MSG) {
+    return Frame("KX_AIR_RHTdbTwbB", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromWetBulb(k, Tdb, Twb, B);
+        return W < 0 ? 0.0 : 100 * ps::VapourPressure(W, B * kPa) / ps::SaturationPressure(Tdb);
+    });
+}
+
+KX_EXPORT double KX_AIR_AHTdbTwbB_(double Tdb, double Twb, double B, KX_PROCS_MSG) {
+    return Frame("KX_AIR_AHTdbTwbB", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromWetBulb(k, Tdb, Twb, B);
+        return W < 0 ? 0.0 : ps::AbsoluteHumidity(ps::VapourPressure(W, B * kPa), Tdb);
+    });
+}
+
+KX_EXPORT double KX_AIR_MRTdbTwbB_(double Tdb, double Twb, double B, KX_PROCS_MSG) {
+    return Frame("KX_AIR_MRTdbTwbB", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromWetBulb(k, Tdb, Twb, B);
+        return W < 0 ? 0.0 : W;
+    });
+}
+
+KX_EXPORT double KX_AIR_AHTdbBRH_(double Tdb, double B, double RH, KX_PROCS_MSG) {
+    return Frame("KX_AIR_AHTdbBRH", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromRH(k, Tdb, B, RH);
+        return W < 0 ? 0.0 : ps::AbsoluteHumidity(RH / 100 * ps::SaturationPressure(Tdb), Tdb);
+    });
+}
+
+KX_EXPORT double KX_AIR_MRTdbBRH_(double Tdb, double B, double RH, KX_PROCS_MSG) {
+    return Frame("KX_AIR_MRTdbBRH", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromRH(k, Tdb, B, RH);
+        return W < 0 ? 0.0 : W;
+    });
+}
+
+KX_EXPORT double KX_AIR_TdewTdbBRH_(double Tdb, double B, double RH, KX_PROCS_MSG) {
+    return Frame("KX_AIR_TdewTdbBRH", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        const double W = RatioFromRH(k, Tdb, B, RH);
+        if (W < 0) return 0.0;
+        if (RH <= 0) return k.Message("Dry air has no dew point.", kx::errFractionLow), 0.0;
+        // Never above the dry bulb (at saturation the two are one).
+        return std::min(ps::SaturationTemperature(RH / 100 * ps::SaturationPressure(Tdb)), Tdb);
+    });
+}
+
 KX_EXPORT void KX_NGBurner_MB_(double, const double*, double, const double*, double, double* Further, double* FGComp,
                                KX_PROCS_MSG) {
     if (Further) *Further = 0;
@@ -40,14 +203,57 @@ KX_EXPORT void KX_NGBurner_MB_(double, const double*, double, const double*, dou
         for (int i = 0; i < 8; ++i) FGComp[i] = 0;
     NotAvailable("KX_NGBurner_MB", ErrMsg, ErrMsgMax, ErrCode);
 }
+
 KX_EXPORT double KX_NGO2_AIRFLOW_(const double*, double, const double*, double, double, std::uint8_t, KX_PROCS_MSG) {
     return NotAvailable("KX_NGO2_AIRFLOW", ErrMsg, ErrMsgMax, ErrCode);
 }
-KX_EXPORT void KX_FG_Chiller_T_OUT_(double, double, double, double, const double*, double, const unsigned char*,
-                                    double* CompOut, double* MOut, double* TOut, double* Q, KX_PROCS_MSG) {
+
+// Cooling to the setpoint at the outlet pressure: water beyond saturation
+// at the setpoint condenses and leaves as liquid at the setpoint. Gases by
+// their heat capacities at 25 °C, water by the ASHRAE enthalpies of vapour
+// (2501 + 1.86 t kJ/kg) and liquid (4.186 t kJ/kg). Both standards use this
+// one balance.
+KX_EXPORT void KX_FG_Chiller_T_OUT_(double MIn, double PIn, double TIn, double POut, const double* CompIn, double TSet,
+                                    const unsigned char* Standard, double* CompOut, double* MOut, double* TOut,
+                                    double* Q, KX_PROCS_MSG) {
+    double comp[8] = {}, m = 0, q = 0;
+    Frame("KX_FG_Chiller_T_OUT", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        if (!ValidStandard(Standard, {"VDI", "PTC"}))
+            return k.Message("Unknown standard; VDI and PTC are known.", errStandard), 0.0;
+        if (k.Fail(MIn, 0, "<", "Mass Flow", "kg/s", 12) || k.Pressure(PIn) || k.Pressure(POut) ||
+            k.Fail(TIn, 0, "<", "Inlet Temperature", "\xB0" "C", kx::errTempLow) ||
+            k.Fail(TIn, 1000, ">", "Inlet Temperature", "\xB0" "C", kx::errTempHigh) ||
+            k.Fail(TSet, 0, "<", "Setpoint", "\xB0" "C", kx::errTempLow) ||
+            k.Fail(TSet, TIn, ">", "Setpoint", "\xB0" "C", kx::errTempHigh))
+            return 0.0;
+        double x[8], sum = 0;
+        for (int i = 0; i < 8; ++i) {
+            if (!CompIn || k.Fail(CompIn[i], 0, "<", "Composition", "mol%", errCompositionLow)) return 0.0;
+            sum += CompIn[i];
+        }
+        if (!(sum > 0)) return k.Message("The composition is empty.", errCompositionLow), 0.0;
+        double M = 0;
+        for (int i = 0; i < 8; ++i) M += (x[i] = CompIn[i] / sum) * kMolarMass[i];
+        const double n = MIn / M;  // kmol/s
+        double nOut[8];
+        for (int i = 0; i < 8; ++i) nOut[i] = n * x[i];
+        const double ys = ps::SaturationPressure(TSet) / (POut * kPa);
+        const double nDry = n * (1 - x[kWater]);
+        if (ys < 1 && x[kWater] > ys) nOut[kWater] = ys * nDry / (1 - ys);
+        const double condensed = (n * x[kWater] - nOut[kWater]) * kMolarMass[kWater];  // kg/s
+        double nSum = 0;
+        for (double v : nOut) nSum += v;
+        for (int i = 0; i < 8; ++i) comp[i] = nSum > 0 ? 100 * nOut[i] / nSum : 0;
+        m = MIn - condensed;
+        for (int i = 0; i < 8; ++i) q += nOut[i] * kCp[i] * (TIn - TSet);
+        const double waterIn = n * x[kWater] * kMolarMass[kWater];
+        q += waterIn * (2501 + 1.86 * TIn) - (waterIn - condensed) * (2501 + 1.86 * TSet) - condensed * 4.186 * TSet;
+        return q;
+    });
+    const bool ok = kx::MsgEmpty(ErrMsg);
     if (CompOut)
-        for (int i = 0; i < 8; ++i) CompOut[i] = 0;
-    for (double* p : {MOut, TOut, Q})
-        if (p) *p = 0;
-    NotAvailable("KX_FG_Chiller_T_OUT", ErrMsg, ErrMsgMax, ErrCode);
+        for (int i = 0; i < 8; ++i) CompOut[i] = ok ? comp[i] : 0;
+    if (MOut) *MOut = ok ? m : 0;
+    if (TOut) *TOut = ok ? TSet : 0;
+    if (Q) *Q = ok ? q : 0;
 }
