@@ -1,6 +1,8 @@
 // The main window: start-up, a property with its units, the keypad, the
 // memory, the unit-conversion mode and the configuration file on close.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 
 #include "calculator/KX_Libraries_Object.h"
 #include "calculator/MemoryObject.h"
+#include "calculator/window/CalculatorOptionsDlg.h"
 #include "calculator/window/KXCalculatorUnit.h"
 #include "calculator/window/MemoryDlg.h"
 #include "tests/calculator/window/WindowTestSupport.h"
@@ -209,6 +212,68 @@ TEST_F(Window, UnitConversionMode) {
     Choose(f.ModeList, "Properties");
     EXPECT_EQ(f.FunctionList->currentText(), "KX_WS_IF97_PsatT");
     EXPECT_TRUE(f.Argument1Edit->isVisible());
+}
+
+// At its smallest size, in both modes, no control covers another and each
+// keeps the room its text needs.
+TEST_F(Window, NoOverlapAtTheSmallestSize) {
+    TKXCalculatorForm& f = *form_;
+    for (int mode : {0, 1}) {
+        f.ModeList->setCurrentIndex(mode);
+        if (mode == 0) Choose(f.FunctionList, "KX_WS_IF97_HPT");
+        f.resize(f.minimumSizeHint());
+        QApplication::processEvents();
+        EXPECT_LE(f.width(), 1600);
+        EXPECT_LE(f.height(), 900);
+        QList<QWidget*> controls;
+        for (QWidget* w : f.findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                 qobject_cast<QLineEdit*>(w) || (qobject_cast<QLabel*>(w) && !w->objectName().isEmpty()) ||
+                                 w == f.MemoryGrid;
+            if (!control || !w->isVisibleTo(&f) || w->parentWidget() == nullptr) continue;
+            if (w->parentWidget()->inherits("QAbstractScrollArea") || w->parentWidget()->inherits("QComboBox")) continue;
+            if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+            controls << w;
+        }
+        ASSERT_GT(controls.size(), 40);
+        for (QWidget* w : controls) {
+            QSize need = w->minimumSizeHint();
+            if (auto* b = qobject_cast<QAbstractButton*>(w))  // the caption, not the style's preferred width
+                need.setWidth(b->fontMetrics().horizontalAdvance(b->text()) + 6);
+            EXPECT_GE(w->width(), need.width()) << w->objectName().toStdString();
+            EXPECT_GE(w->height(), need.height()) << w->objectName().toStdString();
+        }
+        for (int i = 0; i < controls.size(); ++i)
+            for (int j = i + 1; j < controls.size(); ++j) {
+                const QRect a(controls[i]->mapTo(&f, QPoint(0, 0)), controls[i]->size());
+                const QRect b(controls[j]->mapTo(&f, QPoint(0, 0)), controls[j]->size());
+                EXPECT_FALSE(a.intersects(b))
+                    << controls[i]->objectName().toStdString() << " covers " << controls[j]->objectName().toStdString();
+            }
+    }
+}
+
+TEST_F(Window, OptionsDialogChangesTheSettingsOnlyOnOk) {
+    UnitSystemSetting = 0;
+    SteamLibrarySetting = 1;
+    WhenModal([](QWidget* w) {
+        auto* d = static_cast<TCalculatorOptionsDialog*>(w);
+        EXPECT_TRUE(d->UnitGrp->button(0)->isChecked());
+        EXPECT_TRUE(d->SteamLibGrp->button(1)->isChecked());
+        d->UnitGrp->button(1)->setChecked(true);
+        d->CaBtn->click();
+    });
+    form_->OptionsBtnClick();
+    EXPECT_EQ(UnitSystemSetting, 0);
+    WhenModal([](QWidget* w) {
+        auto* d = static_cast<TCalculatorOptionsDialog*>(w);
+        d->UnitGrp->button(1)->setChecked(true);
+        d->OkBtn->click();
+    });
+    form_->OptionsBtnClick();
+    EXPECT_EQ(UnitSystemSetting, 1);
+    EXPECT_EQ(SteamLibrarySetting, 1);
+    UnitSystemSetting = 0;
 }
 
 }  // namespace
