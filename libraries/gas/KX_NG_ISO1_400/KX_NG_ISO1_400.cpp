@@ -4,7 +4,6 @@
 // AGA NX-19 and the EN 16726 methane number live in their own units.
 #include "libraries/gas/KX_NG_ISO1_400/KX_NG_ISO1_400.h"
 
-#include <string>
 
 #include "KX_NG_ISO1_Root.h"
 #include "core/KX_Utils.h"
@@ -63,15 +62,15 @@ enum class TProp { Z, D, V, H, S, Cp, Cv, K, W, JTC };
 
 double PropertyPT(const char* fn, TProp prop, double P, double T, const double* Comp, unsigned char* ErrMsg,
                   std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    const std::string origin = std::string(kLib.Code) + "_" + fn;
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    const ShortString origin = ShortString(kLib.Code) + "_" + fn;
+    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
                         if (NGCheckPT(kLib, fn, P, T, kTMin, kTMax, kPMax, msg, max, code)) return 0;
                         const aga8::TState s = aga8::MakeState(x, T + 273.15);
                         const double rhoR = aga8::ISO1L_DrPT(s, P, msg, max, code);
                         if (!MsgEmpty(msg)) {
-                            PrefixMsg(msg, max, origin);
+                            PrefixMsg(msg, max, origin.view());
                             return 0;
                         }
                         const bool ideal = prop != TProp::Z && prop != TProp::D && prop != TProp::V;
@@ -97,7 +96,7 @@ double FlashT(const char* fn, bool entropy, double P, double X, const double* Co
               std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
     const TNGFlash f{fn, kPMax, kTMin, kTMax, entropy ? KX_NG_ISO1_SPT_ : KX_NG_ISO1_HPT_, nullptr, entropy, entropy,
                      entropy ? 1e-11 : 1e-9};
-    return GasFrame(std::string(kLib.Code) + "_" + fn, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    return GasFrame((ShortString(kLib.Code) + "_" + fn).view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) {
                         return NGFlashT(kLib, f, P, X, Comp, msg, max, code);
                     });
@@ -105,7 +104,7 @@ double FlashT(const char* fn, bool entropy, double P, double X, const double* Co
 
 double Ratio(bool hc, const double* Comp, bool IncludeCO2, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
              std::int32_t* ErrCode) {
-    const std::string origin = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
+    const char* origin = hc ? "KX_NG_ISO1_HC_Ratio" : "KX_NG_ISO1_CH_Ratio";
     return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGComp c = NGCopyComp(Comp);

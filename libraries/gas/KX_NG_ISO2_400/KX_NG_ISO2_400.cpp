@@ -3,7 +3,6 @@
 // temperature, the temperature flashes and the viscosities.
 #include "libraries/gas/KX_NG_ISO2_400/KX_NG_ISO2_400.h"
 
-#include <string>
 
 #include "KX_NG_ISO2_Root.h"
 #include "core/KX_Utils.h"
@@ -49,8 +48,8 @@ enum class TProp { Z, D, V, H, S, Cp, Cv, K, W, JTC };
 // range, solve for the density, evaluate.
 double PropertyPT(const char* fn, TProp prop, double P, double T, const double* Comp, unsigned char* ErrMsg,
                   std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    const std::string origin = std::string(kLib.Code) + "_" + fn;
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    const ShortString origin = ShortString(kLib.Code) + "_" + fn;
+    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
                         if (NGCheckPT(kLib, fn, P, T, kTMin, kTMax, kPMax, msg, max, code)) return 0;
@@ -60,7 +59,7 @@ double PropertyPT(const char* fn, TProp prop, double P, double T, const double* 
                         gerg::MakeTauTerms(m, m.Tr / TK, terms);
                         const double c = gerg::SolveDensity(m, terms, P, T, msg, max, code);
                         if (!MsgEmpty(msg)) {
-                            PrefixMsg(msg, max, origin);
+                            PrefixMsg(msg, max, origin.view());
                             return 0;
                         }
                         if (prop == TProp::D) return c * m.M;
@@ -90,7 +89,7 @@ gas::TNGFlash Flash(const char* fn, bool entropy) {
 double FlashT(const char* fn, bool entropy, double P, double X, const double* Comp, unsigned char* ErrMsg,
               std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
     const gas::TNGFlash f = Flash(fn, entropy);
-    return GasFrame(std::string(kLib.Code) + "_" + fn, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    return GasFrame((ShortString(kLib.Code) + "_" + fn).view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) {
                         return NGFlashT(kLib, f, P, X, Comp, msg, max, code);
                     });
@@ -98,7 +97,7 @@ double FlashT(const char* fn, bool entropy, double P, double X, const double* Co
 
 double PseudoCritical(const char* fn, bool pressure, const double* Comp, unsigned char* ErrMsg,
                       std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    return GasFrame(std::string(kLib.Code) + "_" + fn, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    return GasFrame((ShortString(kLib.Code) + "_" + fn).view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char*, std::int32_t, std::int32_t&) -> double {
                         const gerg::TMixture m = gerg::MakeMixture(NGLump(NGCopyComp(Comp)));
                         if (!pressure) return m.Tr - 273.15;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstring>
-#include <string>
 
+#include "GasComposition.h"
 #include "GasFrame.h"
 #include "core/KX_Utils.h"
 #include "core/SysMath.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr const char* kDegC = "\xB0" "C";
 
-std::string Origin(const TNGLibrary& lib, const char* fn) { return std::string(lib.Code) + "_" + fn; }
+ShortString Origin(const TNGLibrary& lib, const char* fn) { return ShortString(lib.Code) + "_" + fn; }
 
 void Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, const ShortString& text,
           std::int32_t code) {
@@ -45,73 +45,17 @@ TNGReduced NGLump(const TNGComp& c) {
 
 void NGConvertComp(const TNGLibrary&, double* Comp, const unsigned char* FractionType, const unsigned char* Origin,
                    unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
-    const ShortString origin = ShortString::fromBuffer(Origin);
-    GasFrame(origin.view(), "Unknown error during fraction conversion.", ErrMsg, ErrMsgMax, ErrCode,
-             [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
-                 ShortString type = ShortString::fromBuffer(FractionType);
-                 if (type.empty()) type = "mol%";
-                 type = Trim(UpperCase(type));
-                 const bool mass = type == "MASS%", vol = type == "VOL%";
-                 if (!mass && !vol && !(type == "MOL%")) {
-                     Fail(msg, max, code, origin + type + " is not a valid fraction type.", 17);
-                     return 0;
-                 }
-                 TNGComp c = NGCopyComp(Comp);
-                 for (int i = 0; i < kNGComponents; ++i) {
-                     // NaN is neither a fraction below 0 nor above 100: it is
-                     // refused as well rather than spread through the sum.
-                     const char* what = c[i] < 0 || std::isnan(c[i]) ? " smaller than 0."
-                                        : c[i] > 100                 ? " larger than 100."
-                                                                     : nullptr;
-                     if (what) {
-                         Fail(msg, max, code, origin + "Fraction " + KX_NG_ISO_Components[i].Name + what, 18);
-                         return 0;
-                     }
-                 }
-                 const double sum = NGCompSum(c);
-                 if (sum == 0) {
-                     Fail(msg, max, code, origin + "Sum of Fractions is 0.", 139);
-                     return 0;
-                 }
-                 for (double& v : c) v = v * 100 / sum;
-                 if (mass || vol) {
-                     double s = 0;
-                     for (int i = 0; i < kNGComponents; ++i) {
-                         const TNGComponent& k = KX_NG_ISO_Components[i];
-                         s += c[i] / 100 / (mass ? k.MolarMass : k.CompressionZ);
-                     }
-                     for (int i = 0; i < kNGComponents; ++i) {
-                         const TNGComponent& k = KX_NG_ISO_Components[i];
-                         c[i] = c[i] / (mass ? k.MolarMass : k.CompressionZ) / s;
-                     }
-                 }
-                 FpCheck();  // a fault leaves the caller's array as it was
-                 std::memcpy(Comp, c.data(), sizeof(double) * kNGComponents);
-                 return 0;
-             });
+    ConvertComposition<kNGComponents>(KX_NG_ISO_Components, Comp, FractionType, Origin, ErrMsg, ErrMsgMax, ErrCode);
 }
 
 bool NGCheckSum(const TNGLibrary& lib, const double* Comp, double Tolerance, unsigned char* ErrMsg,
                 std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
-    const std::string origin = std::string(lib.Code) + "_CHECK_SUM";
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
-                    [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
-                        if (Tolerance > 10) {
-                            Fail(msg, max, code, origin + "; Tolerance>10%.", 138);
-                            return 0;
-                        }
-                        if (Tolerance < 0) {
-                            Fail(msg, max, code, origin + "; Tolerance<0%.", 137);
-                            return 0;
-                        }
-                        const double tol = Tolerance > 1e-10 ? Tolerance : 1e-10;
-                        return tol > std::fabs(100 - NGCompSum(NGCopyComp(Comp))) ? 1 : 0;
-                    }) != 0;
+    return CheckSum<kNGComponents>(Origin(lib, "CHECK_SUM").view(), Comp, Tolerance, ErrMsg, ErrMsgMax, ErrCode);
 }
 
 double NGMolarMass(const TNGLibrary& lib, const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                    std::int32_t* ErrCode) noexcept {
-    return GasFrame(Origin(lib, "MM"), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    return GasFrame(Origin(lib, "MM").view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char*, std::int32_t, std::int32_t&) -> double {
                         const TNGComp c = NGCopyComp(Comp);
                         const double sum = NGCompSum(c);
@@ -124,8 +68,8 @@ double NGMolarMass(const TNGLibrary& lib, const double* Comp, unsigned char* Err
 
 double NGGasConstant(const TNGLibrary& lib, const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                      std::int32_t* ErrCode) noexcept {
-    const std::string origin = Origin(lib, "R");
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    const ShortString origin = Origin(lib, "R");
+    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const double mm = NGMolarMass(lib, Comp, msg, max, &code);
                         if (!MsgEmpty(msg)) {
@@ -140,9 +84,9 @@ double NGGasConstant(const TNGLibrary& lib, const double* Comp, unsigned char* E
 void NGCheckComp(const TNGLibrary& lib, std::span<const TNGLimit> limits, const char* RoutineName,
                  unsigned char* Result, const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                  std::int32_t* ErrCode) noexcept {
-    const std::string check = std::string(lib.Code) + "_CHECK";
+    const ShortString check = Origin(lib, "CHECK");
     ShortString out;
-    GasFrame(Origin(lib, "Check"), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    GasFrame(Origin(lib, "Check").view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
              [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                  const TNGReduced x = NGLump(NGCopyComp(Comp));
                  ShortString text;
@@ -157,7 +101,7 @@ void NGCheckComp(const TNGLibrary& lib, std::span<const TNGLimit> limits, const 
                      FpCheck();
                  } catch (...) {
                      Fail(msg, max, code, ShortString("Unknown Error in ") + RoutineName + ".", 1);
-                     PrefixMsg(msg, max, check);
+                     PrefixMsg(msg, max, check.view());
                      return 0;
                  }
                  if (text.empty())
@@ -175,8 +119,8 @@ void NGCheckComp(const TNGLibrary& lib, std::span<const TNGLimit> limits, const 
 
 double NGHeatingValue(const TNGLibrary& lib, bool Gross, double T, const unsigned char* Unit, const double* Comp,
                       unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
-    const std::string origin = Origin(lib, Gross ? "HHV" : "LHV");
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    const ShortString origin = Origin(lib, Gross ? "HHV" : "LHV");
+    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGComp c = NGCopyComp(Comp);
                         const ShortString unit = UpperCase(ShortString::fromBuffer(Unit));
@@ -274,8 +218,8 @@ bool NGCheckPT(const TNGLibrary& lib, const char* fn, double P, double T, double
 
 double NGDynamicViscosity(const TNGLibrary& lib, TNGExportPT DPT, double P, double T, const double* Comp,
                           unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) noexcept {
-    const std::string origin = Origin(lib, "DVPT");
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    const ShortString origin = Origin(lib, "DVPT");
+    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
                         if (NGCheckPT(lib, "DVPT", P, T, -20, 40, 100, msg, max, code)) return 0;
@@ -291,8 +235,8 @@ double NGDynamicViscosity(const TNGLibrary& lib, TNGExportPT DPT, double P, doub
 double NGKinematicViscosity(const TNGLibrary& lib, TNGExportPT DVPT, TNGExportPT DPT, double P, double T,
                             const double* Comp, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                             std::int32_t* ErrCode) noexcept {
-    const std::string origin = Origin(lib, "KVPT");
-    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    const ShortString origin = Origin(lib, "KVPT");
+    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const double eta = DVPT(P, T, Comp, msg, max, &code);
                         if (!MsgEmpty(msg)) {
@@ -314,7 +258,7 @@ double NGKinematicViscosity(const TNGLibrary& lib, TNGExportPT DVPT, TNGExportPT
 
 double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Target, const double* Comp,
                 unsigned char* msg, std::int32_t max, std::int32_t& code) {
-    const std::string origin = Origin(lib, f.Function);
+    const ShortString origin = Origin(lib, f.Function);
     const ShortString lc(lib.Code), fn(f.Function);
     (void)NGLump(NGCopyComp(Comp));
     if (CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
@@ -324,7 +268,7 @@ double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Targe
     // An inner export's message behind the flash's origin; a failure without
     // a code of its own is still a failure.
     auto failInner = [&]() {
-        PrefixMsg(msg, max, origin);
+        PrefixMsg(msg, max, origin.view());
         if (code == 0) code = 1;
         return 0.0;
     };
