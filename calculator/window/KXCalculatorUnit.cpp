@@ -357,6 +357,7 @@ void TKXCalculatorForm::BuildControls() {
     // Events.
     connect(ClearBtn, &QPushButton::clicked, Display, &QLineEdit::clear);
     connect(ExecuteBtn, &QPushButton::clicked, this, [this] { Execute(); });
+    connect(Display, &QLineEdit::returnPressed, this, [this] { Execute(); });  // Enter as "="
     connect(Display, &QLineEdit::textChanged, this, [this] { UpdateStoreButton(); });
     connect(StoreBtn, &QPushButton::clicked, this, [this] { StoreText(Display->text()); });
     connect(StoreResultBtn, &QToolButton::clicked, this, [this] { StoreText(ResultEdit->text()); });

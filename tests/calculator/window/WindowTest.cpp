@@ -145,6 +145,15 @@ TEST_F(Window, KeypadWritesThroughTheClipboard) {
     for (const char* k : {"OneBtn", "PeriodBtn", "FiveBtn", "DivideBtn", "ZeroBtn"}) Click(k);
     Click("ExecuteBtn");
     EXPECT_EQ(f.Display->text(), "Error");
+    // Typed and evaluated with Enter.
+    f.Display->clear();
+    QTest::keyClicks(f.Display, "sqrt(16)+A1");
+    QTest::keyClick(f.Display, Qt::Key_Return);
+    EXPECT_EQ(f.Display->text(), "Error");  // a cell reference is no value here
+    f.Display->clear();
+    QTest::keyClicks(f.Display, "2^10");
+    QTest::keyClick(f.Display, Qt::Key_Return);
+    EXPECT_EQ(f.Display->text(), "1024");
     // A key replaces the selection at the caret.
     f.Display->setText("1+9");
     f.Display->setSelection(2, 1);
