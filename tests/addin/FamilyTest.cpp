@@ -1,5 +1,7 @@
 // The process, solar and flow families: real answers of the outside
 // libraries through the add-in, with unit conversion both ways.
+#include <cmath>
+
 #include "tests/addin/AddInFixture.h"
 
 namespace korvell_test {
@@ -94,6 +96,71 @@ INSTANTIATE_TEST_SUITE_P(
               {"10", "1.05", "150", "1", "_", "{72;3;0.9;0;16;8.1;0;0}", "104", "T_OUT", "ptc", "", "", "°F", ""}, 104,
               1e-9)),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Flow measurement by ISO 5167. Check values of the Reader-Harris/Gallagher
+// discharge coefficient and the orifice expansibility as the open-source
+// "fluids" library documents them (D = 73.91 mm, d = 22.2 mm, ReD of
+// 0.12 kg/s at 1.85e-5 Pa.s; p1 = 1 bar, p2 = 0.99 bar, kappa 1.4).
+std::vector<std::string> Measurement(const char* device, const char* mUnit = "") {
+    return {device, "10", "20", "100", "8", "1.1e-5", "1.3", "0.2", "0.1", "0", "0", "", "", "", "", "", "", "", mUnit};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flow, FamilyCalls,
+    ::testing::Values(
+        Gives("reader_harris_gallagher_flange", "KX_FLOW_C",
+              {"OP_FLANGE", "73.91", "0.30036530915978893", "111741.99838972857", "mm"}, 0.5990326277163659, 1e-15),
+        Gives("orifice_expansibility", "KX_FLOW_EPS", {"op_corner", "1", "10", "1.4", "0.30040595399188093", "", ""},
+              0.9974739057343425, 1e-15),
+        Gives("expansibility_pressure_units", "KX_FLOW_EPS",
+              {"OP_CORNER", "100000", "1", "1.4", "0.30040595399188093", "Pa(a)", "kPa"}, 0.9974739057343425, 1e-15),
+        Gives("isa_nozzle_high_reynolds", "KX_FLOW_C", {"ISA1932", "0.2", "0.5", "1e30", ""},
+              0.99 - 0.2262 * std::pow(0.5, 4.1), 1e-12),
+        Shows("device_by_number", "KX_FLOW_ABBR", {"3"}, Msg("OP_FLANGE")),
+        Shows("device_description", "KX_FLOW_DESCR", {"vn"}, Msg("Venturi nozzle")),
+        Shows("unknown_device", "KX_FLOW_DESCR", {"weir"}, Msg("KX_FLOW_Get_Device_Descr; Unknown device weir.")),
+        // A material given as a number in ALPHA Unit reaches the library in 1/K.
+        Gives("material_number_converted", "KX_FLOW_D_TO_D20", {"0.1", "120", "1.2E-5", "", "1/°F"},
+              0.1 / (1 + 1.2e-5 * 1.8 * 100), 1e-15),
+        Gives("diameter_back_and_forth", "KX_FLOW_D20_TO_D", {"0.1", "20", "1.7e-5", "", ""}, 0.1),
+        Gives("alpha_converted_back", "KX_FLOW_ALPHA", {"68", "1.2e-5", "°F", "1/°F"}, 1.2e-5 / 1.8, 1e-18),
+        Shows("material_name", "KX_FLOW_D_TO_D20", {"0.1", "120", "steel", "", ""},
+              Msg("KX_FLOW_D_TO_D20; Material steel is not known; give the mean coefficient of expansion in 1/K.")),
+        Gives("mass_from_volume_flow", "KX_FLOW_MVD", {"3600", "2", "m3/h", "", "kg/h"}, 7200, 1e-9),
+        Gives("pipe_reynolds", "KX_FLOW_Re_D", {"0.12", "1.85e-5", "0.07391", "", "", ""}, 111741.99838972857, 1e-8),
+        Gives("flow_in_kg_h", "KX_FLOW_M", Measurement("OP_CORNER", "kg/h"), 1.9531524390944477 * 3600, 1e-8),
+        Shows("check_within_limits", "KX_FLOW_Check",
+              {"OP_CORNER", "10", "20", "100", "8", "1.1e-5", "1.3", "0.2", "0.1", "0", "0", "", "", "", "", "", "", ""},
+              Msg("OK")),
+        Gives("calibrated_flow", "KX_FLOW_M_CAL",
+              {"OP_CORNER", "{1e5,1e7;0.6,0.6}", "10", "20", "100", "8", "1.1e-5", "1.3", "0.2", "0.1", "0", "0", "",
+               "", "", "", "", "", "", ""},
+              1.9412170397405517, 1e-12),
+        Shows("calibration_table_message", "KX_FLOW_C_CAL", {"2e5", "A1:C3"},
+              Msg("KX_FLOW_C_CAL; 1D-Table should have 2 rows or 2 colums."))
+            .With("A1:C3", "1,2,3;4,5,6;7,8,9"),
+        Gives("calibration_interpolated", "KX_FLOW_C_CAL", {"2e5", "{1e5,3e5;0.6,0.62}"}, 0.61, 1e-15),
+        Gives("pressure_loss_unconverted", "KX_FLOW_PLOSS", {"OP_CORNER", "0.6", "0.5", "100"}, 73.44653129237533,
+              1e-9)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The flow of an orifice and its parts agree: the discharge coefficient
+// measured from that flow is the standard's coefficient at its Reynolds
+// number (diameters 0.2 and 0.1 m at 20 °C, so beta 0.5).
+TEST_F(AddInTest, OrificeFlowAgreesWithItsParts) {
+    const Result m = Call("KX_FLOW_M", Measurement("OP_CORNER"));
+    ASSERT_EQ(m.Type, xltypeNum) << m.Format();
+    const Result eps = Call("KX_FLOW_EPS", {"OP_CORNER", "10", "100", "1.3", "0.5", "", ""});
+    const Result re = Call("KX_FLOW_Re_D", {m.Format(), "1.1e-5", "0.2", "", "", ""});
+    const Result c = Call("KX_FLOW_C", {"OP_CORNER", "0.2", "0.5", re.Format(), ""});
+    // The worksheet takes the pressure differential before the density.
+    const Result measured =
+        Call("KX_FLOW_C_MEAS", {"OP_CORNER", m.Format(), "0.5", eps.Format(), "0.1", "100", "8", "", "", "", ""});
+    ASSERT_EQ(measured.Type, xltypeNum) << measured.Format();
+    EXPECT_NEAR(measured.Num, c.Num, 1e-12);
+    EXPECT_GT(c.Num, 0.6);
+    EXPECT_LT(c.Num, 0.61);
+}
 
 // Round trips of the psychrometric functions through the worksheet.
 TEST_F(AddInTest, PsychrometricRoundTrips) {

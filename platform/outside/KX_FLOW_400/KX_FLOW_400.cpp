@@ -1,61 +1,436 @@
+// The flow measurement library: differential-pressure devices by ISO 5167
+// (2003): orifice plates with corner, flange and D and D/2 tappings
+// (part 2, the Reader-Harris/Gallagher equation), ISA 1932 and long radius
+// nozzles and Venturi nozzles (part 3), classical Venturi tubes (part 4).
+// A material is given as its mean coefficient of linear expansion (1/K)
+// written as a number; the material names and the liquid hydrocarbon
+// density conversions answer "not available".
 #include "platform/outside/KX_FLOW_400/KX_FLOW_400.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "core/KX_Utils.h"
+#include "core/SysUtils.h"
 
 namespace {
 
-constexpr std::int32_t errNotAvailable = 90;
+using kx::ShortString;
+using TMsg = unsigned char*;
 
-double NotAvailable(const char* name, unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
-    std::int32_t code = 0;
-    return kx::PropertyFrame(name, ErrMsg, ErrMsgMax, &code, [&](unsigned char* m, std::int32_t mx, std::int32_t& c) {
-        kx::SetMsg(m, mx, kx::ShortString(name) + "; Not available in this library.");
-        c = errNotAvailable;
-        return 0.0;
-    });
+constexpr double Pi = 3.141592653589793;
+// Codes beyond the shared ones: unknown device or material, a quantity out
+// of the standard's range, not computed here.
+constexpr std::int32_t errDevice = 20, errMaterial = 21, errRange = 22, errNotAvailable = 90;
+
+enum class TKind { Orifice, IsaNozzle, LongRadiusNozzle, VenturiNozzle, Venturi };
+
+struct TDevice {
+    const char* Abbr;
+    const char* Descr;
+    TKind Kind;
+    double L1, L2;  // tapping distances of orifice plates over D (flange: 25.4 mm / D, marked -1)
+    double C;       // fixed discharge coefficient of Venturi tubes
+    // Limits of use: pipe diameter (mm), beta, pipe Reynolds number.
+    double Dmin, Dmax, BetaMin, BetaMax, ReMin, ReMax;
+};
+
+constexpr double kNoLimit = 1e300;
+
+const TDevice kDevices[] = {
+    {"OP_CORNER", "Orifice plate with corner tappings", TKind::Orifice, 0, 0, 0, 50, 1000, 0.1, 0.75, 5000, kNoLimit},
+    {"OP_D_D2", "Orifice plate with D and D/2 tappings", TKind::Orifice, 1, 0.47, 0, 50, 1000, 0.1, 0.75, 5000,
+     kNoLimit},
+    {"OP_FLANGE", "Orifice plate with flange tappings", TKind::Orifice, -1, -1, 0, 50, 1000, 0.1, 0.75, 5000,
+     kNoLimit},
+    {"ISA1932", "ISA 1932 nozzle", TKind::IsaNozzle, 0, 0, 0, 50, 500, 0.3, 0.8, 2e4, 1e7},
+    {"LRN", "Long radius nozzle", TKind::LongRadiusNozzle, 0, 0, 0, 50, 630, 0.2, 0.8, 1e4, 1e7},
+    {"VN", "Venturi nozzle", TKind::VenturiNozzle, 0, 0, 0, 65, 500, 0.316, 0.775, 1.5e5, 2e6},
+    {"CVT_CAST", "Classical Venturi tube with an as cast convergent section", TKind::Venturi, 0, 0, 0.984, 100, 800,
+     0.3, 0.75, 2e5, 2e6},
+    {"CVT_MACHINED", "Classical Venturi tube with a machined convergent section", TKind::Venturi, 0, 0, 0.995, 50,
+     250, 0.4, 0.75, 2e5, 1e6},
+    {"CVT_WELDED", "Classical Venturi tube with a rough-welded sheet-iron convergent section", TKind::Venturi, 0, 0,
+     0.985, 200, 1200, 0.4, 0.7, 2e5, 2e6},
+};
+
+ShortString Upper(const unsigned char* text) { return kx::UpperCase(kx::Trim(ShortString::fromBuffer(text))); }
+
+// The device by its abbreviation, its description or its number (from 1).
+const TDevice* FindDevice(const unsigned char* text) {
+    const ShortString key = Upper(text);
+    int n = 0;
+    auto r = std::from_chars(key.data(), key.data() + key.size(), n);
+    const bool number = r.ec == std::errc() && r.ptr == key.data() + key.size();
+    int i = 0;
+    for (const TDevice& d : kDevices) {
+        ++i;
+        if ((number && n == i) || key == d.Abbr || key == kx::UpperCase(ShortString(d.Descr))) return &d;
+    }
+    return nullptr;
+}
+
+// The checks and messages of one export, origin "KX_FLOW_<name>".
+struct TCall {
+    const char* name;
+    TMsg m;
+    std::int32_t mx;
+    std::int32_t& c;
+    double Fail(const std::string& text, std::int32_t code) const {
+        kx::SetMsg(m, mx, ShortString("KX_FLOW_") + name + "; " + std::string_view(text));
+        c = code;
+        return 0;
+    }
+    bool Range(double v, double limit, const char* spec, const char* what, const char* unit) const {
+        return kx::CheckRange(v, limit, spec, "KX_FLOW", name, what, unit, errRange, m, mx, c);
+    }
+    bool Positive(double v, const char* what, const char* unit) const { return Range(v, 0, "<=", what, unit); }
+    const TDevice* Device(const unsigned char* text) const {
+        const TDevice* d = FindDevice(text);
+        if (!d) Fail("Unknown device " + ShortString::fromBuffer(text).str() + ".", errDevice);
+        return d;
+    }
+    // A mean coefficient of expansion written as a number (1/K).
+    bool Alpha(const unsigned char* text, double& alpha) const {
+        const ShortString s = kx::Trim(ShortString::fromBuffer(text));
+        const char* b = s.data();
+        auto r = std::from_chars(b, b + s.size(), alpha);
+        if (r.ec == std::errc() && r.ptr == b + s.size() && std::isfinite(alpha)) return true;
+        Fail("Material " + s.str() + " is not known; give the mean coefficient of expansion in 1/K.", errMaterial);
+        return false;
+    }
+};
+
+template <class Body>
+double Frame(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode, Body&& body) {
+    std::int32_t scratch = 0;
+    return kx::PropertyFrame("KX_FLOW", name, ErrMsg, ErrMsgMax, ErrCode ? ErrCode : &scratch,
+                             [&](TMsg m, std::int32_t mx, std::int32_t& c) { return body(TCall{name, m, mx, c}); });
+}
+
+double NotAvailable(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax) {
+    return Frame(name, ErrMsg, ErrMsgMax, nullptr,
+                 [](const TCall& k) { return k.Fail("Not available in this library.", errNotAvailable); });
+}
+
+// Discharge coefficient at the pipe Reynolds number, D in m.
+double Discharge(const TDevice& d, double beta, double ReD, double D) {
+    const double b2 = beta * beta, b4 = b2 * b2, b8 = b4 * b4;
+    switch (d.Kind) {
+    case TKind::Orifice: {  // ISO 5167-2, equation 4
+        const double L1 = d.L1 < 0 ? 0.0254 / D : d.L1, L2 = d.L2 < 0 ? 0.0254 / D : d.L2;
+        const double A = std::pow(19000 * beta / ReD, 0.8), M2 = 2 * L2 / (1 - beta);
+        double C = 0.5961 + 0.0261 * b2 - 0.216 * b8 + 0.000521 * std::pow(1e6 * beta / ReD, 0.7) +
+                   (0.0188 + 0.0063 * A) * std::pow(beta, 3.5) * std::pow(1e6 / ReD, 0.3) +
+                   (0.043 + 0.080 * std::exp(-10 * L1) - 0.123 * std::exp(-7 * L1)) * (1 - 0.11 * A) * b4 / (1 - b4) -
+                   0.031 * (M2 - 0.8 * std::pow(M2, 1.1)) * std::pow(beta, 1.3);
+        if (D < 0.07112) C += 0.011 * (0.75 - beta) * (2.8 - D / 0.0254);
+        return C;
+    }
+    case TKind::IsaNozzle:  // ISO 5167-3, 5.1.6.2
+        return 0.9900 - 0.2262 * std::pow(beta, 4.1) -
+               (0.00175 * b2 - 0.0033 * std::pow(beta, 4.15)) * std::pow(1e6 / ReD, 1.15);
+    case TKind::LongRadiusNozzle:  // 5.2.6.2
+        return 0.9965 - 0.00653 * std::sqrt(beta) * std::sqrt(1e6 / ReD);
+    case TKind::VenturiNozzle:  // 5.3.4.2
+        return 0.9858 - 0.196 * std::pow(beta, 4.5);
+    case TKind::Venturi:  // ISO 5167-4, 5.5
+        return d.C;
+    }
+    return 0;
+}
+
+// Expansibility at upstream pressure P1 and differential DP (same unit).
+double Expansibility(const TDevice& d, double beta, double P1, double DP, double kappa) {
+    const double tau = (P1 - DP) / P1, b4 = beta * beta * beta * beta;
+    if (d.Kind == TKind::Orifice)  // ISO 5167-2, equation 5
+        return 1 - (0.351 + 0.256 * b4 + 0.93 * b4 * b4) * (1 - std::pow(tau, 1 / kappa));
+    if (tau >= 1) return 1;
+    const double t2k = std::pow(tau, 2 / kappa);  // ISO 5167-3, equation 2
+    return std::sqrt(kappa * t2k / (kappa - 1) * (1 - b4) / (1 - b4 * t2k) *
+                     (1 - std::pow(tau, (kappa - 1) / kappa)) / (1 - tau));
+}
+
+double MassFlow(double C, double beta, double eps, double d, double DPpa, double rho) {
+    return C / std::sqrt(1 - beta * beta * beta * beta) * eps * Pi / 4 * d * d * std::sqrt(2 * DPpa * rho);
+}
+
+double Reynolds(double M, double mu, double D) { return 4 * M / (Pi * mu * D); }
+
+// The state of a measurement at flow conditions.
+struct TMeasurement {
+    const TDevice* device;
+    double D, d, beta, eps, M, ReD, C;
+};
+
+// Diameters at T, beta, expansibility, then flow and discharge coefficient
+// together by successive substitution; Cal, when given, gives C(ReD).
+bool Measure(const TCall& k, const unsigned char* Device, kx::TD1Table* Cal, double P, double T, double DP, double Rho,
+             double DV, double K, double D20Pipe, double D20Dev, const unsigned char* PipeMat,
+             const unsigned char* DevMat, TMeasurement& out) {
+    const TDevice* dev = k.Device(Device);
+    double aPipe = 0, aDev = 0;
+    if (!dev || !k.Alpha(PipeMat, aPipe) || !k.Alpha(DevMat, aDev)) return false;
+    if (k.Positive(P, "Pressure", "bar(a)") || k.Positive(DP, "Pressure Differential", "mbar") ||
+        k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") || k.Positive(Rho, "Density", "kg/m3") ||
+        k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Range(K, 1, "<=", "Isentropic Exponent", "-") ||
+        k.Positive(D20Pipe, "Pipe Diameter", "m") || k.Positive(D20Dev, "Device Diameter", "m") ||
+        k.Range(D20Dev, D20Pipe, ">=", "Device Diameter", "m"))
+        return false;
+    out.device = dev;
+    out.D = D20Pipe * (1 + aPipe * (T - 20));
+    out.d = D20Dev * (1 + aDev * (T - 20));
+    out.beta = out.d / out.D;
+    if (!(out.beta > 0 && out.beta < 1)) return k.Fail("The opening ratio is outside 0 to 1.", errRange), false;
+    out.eps = Expansibility(*dev, out.beta, P, DP / 1000, K);
+    double C = dev->Kind == TKind::Orifice ? 0.6 : 0.99, M = 0;
+    for (int i = 0; i < 100; ++i) {
+        M = MassFlow(C, out.beta, out.eps, out.d, DP * 100, Rho);
+        out.ReD = Reynolds(M, DV, out.D);
+        double next;
+        if (Cal) {
+            std::int32_t code = 0;
+            next = Cal->LinearInterpolation(out.ReD, false, ShortString("KX_FLOW_") + k.name, k.m, k.mx, code);
+            if (!kx::MsgEmpty(k.m)) return k.c = code, false;
+        } else {
+            next = Discharge(*dev, out.beta, out.ReD, out.D);
+        }
+        if (std::fabs(next - C) <= 1e-12 * std::fabs(C)) {
+            out.C = next;
+            out.M = MassFlow(next, out.beta, out.eps, out.d, DP * 100, Rho);
+            return true;
+        }
+        C = next;
+    }
+    return k.Fail("No convergence of flow and discharge coefficient.", kx::errNoConvergence), false;
+}
+
+// The first limit of use of the standard that the measurement breaks, or "OK".
+std::string Limits(const TMeasurement& s) {
+    const TDevice& d = *s.device;
+    const double Dmm = s.D * 1000;
+    auto text = [](double v) { return kx::FloatToStr(v).str(); };
+    if (Dmm < d.Dmin || Dmm > d.Dmax)
+        return "Pipe diameter " + text(Dmm) + " mm outside " + text(d.Dmin) + " to " + text(d.Dmax) + " mm.";
+    if (s.beta < d.BetaMin || s.beta > d.BetaMax)
+        return "Beta " + text(s.beta) + " outside " + text(d.BetaMin) + " to " + text(d.BetaMax) + ".";
+    if (d.Kind == TKind::Orifice && s.d < 0.0125) return "Orifice diameter " + text(s.d * 1000) + " mm below 12.5 mm.";
+    double reMin = d.ReMin;
+    if (d.Kind == TKind::Orifice && d.L1 < 0) reMin = std::fmax(reMin, 170000 * s.beta * s.beta * s.D);
+    if (d.Kind == TKind::Orifice && d.L1 >= 0 && s.beta > 0.56) reMin = std::fmax(reMin, 16000 * s.beta * s.beta);
+    if (d.Kind == TKind::IsaNozzle && s.beta < 0.44) reMin = 7e4;
+    if (s.ReD < reMin || s.ReD > d.ReMax) return "Reynolds number " + text(s.ReD) + " outside the limits of use.";
+    return "OK";
+}
+
+void Text(unsigned char* Result, const ShortString& s) {
+    if (Result) s.toBuffer(Result, 255);
 }
 
 }  // namespace
 
-KX_EXPORT void KX_FLOW_Get_Device_Abbr_(unsigned char* Result, KX_Text, KX_FLOW_MSG) {
-    kx::ClearMsg(Result);
-    NotAvailable("KX_FLOW_Get_Device_Abbr", ErrMsg, ErrMsgMax);
+KX_EXPORT void KX_FLOW_Get_Device_Abbr_(unsigned char* Result, KX_Text Device, KX_FLOW_MSG) {
     (void)ErrCode;
-}
-KX_EXPORT void KX_FLOW_Get_Device_Descr_(unsigned char* Result, KX_Text, KX_FLOW_MSG) {
     kx::ClearMsg(Result);
-    NotAvailable("KX_FLOW_Get_Device_Descr", ErrMsg, ErrMsgMax);
+    Frame("Get_Device_Abbr", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (const TDevice* d = k.Device(Device)) Text(Result, d->Abbr);
+        return 0.0;
+    });
+}
+
+KX_EXPORT void KX_FLOW_Get_Device_Descr_(unsigned char* Result, KX_Text Device, KX_FLOW_MSG) {
     (void)ErrCode;
-}
-KX_EXPORT double KX_FLOW_ALPHA_(double, KX_Text, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    if (ErrCode) *ErrCode = errNotAvailable;
-    return NotAvailable("KX_FLOW_ALPHA", ErrMsg, ErrMsgMax);
-}
-#define KX_FLOW_STUB(Name, Short, ...)                  \
-    KX_EXPORT double Name(__VA_ARGS__, KX_FLOW_MSG) {    \
-        (void)ErrCode;                                  \
-        return NotAvailable(Short, ErrMsg, ErrMsgMax);  \
-    }
-KX_FLOW_STUB(KX_FLOW_D_TO_D20_, "KX_FLOW_D_TO_D20", double, double, KX_Text)
-KX_FLOW_STUB(KX_FLOW_D20_TO_D_, "KX_FLOW_D20_TO_D", double, double, KX_Text)
-KX_FLOW_STUB(KX_FLOW_BETA_, "KX_FLOW_BETA", KX_Text, double, double, double, KX_Text, KX_Text)
-KX_FLOW_STUB(KX_FLOW_EPS_, "KX_FLOW_EPS", KX_Text, double, double, double, double)
-KX_FLOW_STUB(KX_FLOW_Re_, "KX_FLOW_Re", KX_Text, double, double, double, double)
-KX_FLOW_STUB(KX_FLOW_Re_D_, "KX_FLOW_Re_D", double, double, double)
-KX_FLOW_STUB(KX_FLOW_C_MEAS_, "KX_FLOW_C_MEAS", KX_Text, double, double, double, double, double, double)
-KX_FLOW_STUB(KX_FLOW_C_CAL_, "KX_FLOW_C_CAL", double, kx::TD1Table**)
-KX_FLOW_STUB(KX_FLOW_C_, "KX_FLOW_C", KX_Text, double, double, double)
-KX_FLOW_STUB(KX_FLOW_M_CAL_, "KX_FLOW_M_CAL", KX_Text, kx::TD1Table**, double, double, double, double, double, double,
-             double, double, KX_Text, KX_Text)
-KX_FLOW_STUB(KX_FLOW_M_, "KX_FLOW_M", KX_Text, double, double, double, double, double, double, double, double,
-             KX_Text, KX_Text)
-KX_FLOW_STUB(KX_FLOW_PLOSS_, "KX_FLOW_PLOSS", KX_Text, double, double, double)
-KX_FLOW_STUB(KX_FLOW_DM_, "KX_FLOW_DM", KX_Text, double, double, double, double, double, double)
-KX_FLOW_STUB(KX_FLOW_MVD_, "KX_FLOW_MVD", double, double)
-KX_FLOW_STUB(KX_FLOW_LH_DIN_DT_, "KX_FLOW_LH_DIN_DT", double, double, double, KX_Text)
-KX_FLOW_STUB(KX_FLOW_LH_API_DPT_, "KX_FLOW_LH_API_DPT", double, double, double, double, double, double, double,
-             KX_Text)
-KX_EXPORT void KX_FLOW_Check_(unsigned char* Result, KX_Text, double, double, double, double, double, double, double,
-                              double, KX_Text, KX_Text, KX_FLOW_MSG) {
     kx::ClearMsg(Result);
+    Frame("Get_Device_Descr", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (const TDevice* d = k.Device(Device)) Text(Result, d->Descr);
+        return 0.0;
+    });
+}
+
+KX_EXPORT double KX_FLOW_ALPHA_(double, KX_Text Material, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                                std::int32_t* ErrCode) {
+    return Frame("ALPHA", ErrMsg, ErrMsgMax, ErrCode, [&](const TCall& k) {
+        double a = 0;
+        return k.Alpha(Material, a) ? a : 0.0;
+    });
+}
+
+KX_EXPORT double KX_FLOW_D_TO_D20_(double D, double T, KX_Text Material, KX_FLOW_MSG) {
     (void)ErrCode;
-    NotAvailable("KX_FLOW_Check", ErrMsg, ErrMsgMax);
+    return Frame("D_TO_D20", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        double a = 0;
+        return k.Alpha(Material, a) ? D / (1 + a * (T - 20)) : 0.0;
+    });
+}
+
+KX_EXPORT double KX_FLOW_D20_TO_D_(double D, double T, KX_Text Material, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("D20_TO_D", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        double a = 0;
+        return k.Alpha(Material, a) ? D * (1 + a * (T - 20)) : 0.0;
+    });
+}
+
+KX_EXPORT double KX_FLOW_BETA_(KX_Text Device, double T, double D20Pipe, double D20Dev, KX_Text PipeMaterial,
+                               KX_Text DeviceMaterial, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("BETA", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        double ap = 0, ad = 0;
+        if (!k.Device(Device) || !k.Alpha(PipeMaterial, ap) || !k.Alpha(DeviceMaterial, ad) ||
+            k.Positive(D20Pipe, "Pipe Diameter", "m") || k.Positive(D20Dev, "Device Diameter", "m"))
+            return 0.0;
+        return D20Dev * (1 + ad * (T - 20)) / (D20Pipe * (1 + ap * (T - 20)));
+    });
+}
+
+KX_EXPORT double KX_FLOW_EPS_(KX_Text Device, double P, double DP, double K, double Beta, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("EPS", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        const TDevice* d = k.Device(Device);
+        if (!d || k.Positive(P, "Pressure", "bar(a)") || k.Range(DP, 0, "<", "Pressure Differential", "mbar") ||
+            k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") ||
+            k.Range(K, 1, "<=", "Isentropic Exponent", "-") || k.Range(Beta, 0, "<=", "Beta", "-") ||
+            k.Range(Beta, 1, ">=", "Beta", "-"))
+            return 0.0;
+        return Expansibility(*d, Beta, P, DP / 1000, K);
+    });
+}
+
+KX_EXPORT double KX_FLOW_Re_(KX_Text Device, double M, double DV, double DPipe, double DDev, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("Re", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (!k.Device(Device) || k.Positive(DV, "Dynamic Viscosity", "Pa.s") ||
+            k.Positive(DPipe, "Pipe Diameter", "m") || k.Positive(DDev, "Device Diameter", "m"))
+            return 0.0;
+        return Reynolds(M, DV, DPipe);  // the pipe Reynolds number of the standard
+    });
+}
+
+KX_EXPORT double KX_FLOW_Re_D_(double M, double DV, double D, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("Re_D", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Positive(D, "Diameter", "m")) return 0.0;
+        return Reynolds(M, DV, D);
+    });
+}
+
+KX_EXPORT double KX_FLOW_C_MEAS_(KX_Text Device, double M, double Beta, double Eps, double DDev, double Rho, double DP,
+                                 KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("C_MEAS", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (!k.Device(Device) || k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
+            k.Positive(Eps, "Expansibility", "-") || k.Positive(DDev, "Device Diameter", "m") ||
+            k.Positive(Rho, "Density", "kg/m3") || k.Positive(DP, "Pressure Differential", "mbar"))
+            return 0.0;
+        return M / MassFlow(1, Beta, Eps, DDev, DP * 100, Rho);
+    });
+}
+
+KX_EXPORT double KX_FLOW_C_CAL_(double Re, kx::TD1Table** Table, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("C_CAL", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (!Table || !*Table) return k.Fail("No calibration table.", errRange);
+        std::int32_t code = 0;
+        return (*Table)->LinearInterpolation(Re, false, "KX_FLOW_C_CAL", k.m, k.mx, code);
+    });
+}
+
+KX_EXPORT double KX_FLOW_C_(KX_Text Device, double Beta, double Re, double DPipe, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("C", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        const TDevice* d = k.Device(Device);
+        if (!d || k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
+            k.Positive(Re, "Reynolds Number", "-") || k.Positive(DPipe, "Pipe Diameter", "m"))
+            return 0.0;
+        return Discharge(*d, Beta, Re, DPipe);
+    });
+}
+
+KX_EXPORT double KX_FLOW_M_CAL_(KX_Text Device, kx::TD1Table** Table, double P, double T, double DP, double Rho,
+                                double DV, double K, double D20Pipe, double D20Dev, KX_Text PipeMaterial,
+                                KX_Text DeviceMaterial, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("M_CAL", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        if (!Table || !*Table) return k.Fail("No calibration table.", errRange);
+        TMeasurement s{};
+        return Measure(k, Device, *Table, P, T, DP, Rho, DV, K, D20Pipe, D20Dev, PipeMaterial, DeviceMaterial, s)
+                   ? s.M
+                   : 0.0;
+    });
+}
+
+KX_EXPORT double KX_FLOW_M_(KX_Text Device, double P, double T, double DP, double Rho, double DV, double K,
+                            double D20Pipe, double D20Dev, KX_Text PipeMaterial, KX_Text DeviceMaterial, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("M", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        TMeasurement s{};
+        return Measure(k, Device, nullptr, P, T, DP, Rho, DV, K, D20Pipe, D20Dev, PipeMaterial, DeviceMaterial, s)
+                   ? s.M
+                   : 0.0;
+    });
+}
+
+KX_EXPORT void KX_FLOW_Check_(unsigned char* Result, KX_Text Device, double P, double T, double DP, double Rho,
+                              double DV, double K, double D20Pipe, double D20Dev, KX_Text PipeMaterial,
+                              KX_Text DeviceMaterial, KX_FLOW_MSG) {
+    (void)ErrCode;
+    kx::ClearMsg(Result);
+    Frame("Check", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        TMeasurement s{};
+        if (Measure(k, Device, nullptr, P, T, DP, Rho, DV, K, D20Pipe, D20Dev, PipeMaterial, DeviceMaterial, s))
+            Text(Result, ShortString(Limits(s)));
+        return 0.0;
+    });
+}
+
+KX_EXPORT double KX_FLOW_PLOSS_(KX_Text Device, double C, double Beta, double DP, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("PLOSS", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        const TDevice* d = k.Device(Device);
+        if (!d || k.Positive(C, "Discharge Coefficient", "-") || k.Range(Beta, 0, "<=", "Beta", "-") ||
+            k.Range(Beta, 1, ">=", "Beta", "-"))
+            return 0.0;
+        if (d->Kind == TKind::Venturi || d->Kind == TKind::VenturiNozzle)
+            return k.Fail("Not available for Venturi devices.", errNotAvailable);
+        // ISO 5167-2, 5.4.1 (and 5167-3 for nozzles)
+        const double b4 = Beta * Beta * Beta * Beta, r = std::sqrt(1 - b4 * (1 - C * C)), cb = C * Beta * Beta;
+        return (r - cb) / (r + cb) * DP;
+    });
+}
+
+KX_EXPORT double KX_FLOW_DM_(KX_Text Device, double Beta, double DPipe, double Re, double K, double P, double DP,
+                             KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("DM", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        const TDevice* d = k.Device(Device);
+        if (!d || k.Range(Beta, 0.1, "<", "Beta", "-") || k.Range(Beta, 0.75, ">", "Beta", "-") ||
+            k.Positive(DPipe, "Pipe Diameter", "m") || k.Positive(P, "Pressure", "bar(a)") ||
+            k.Range(K, 1, "<=", "Isentropic Exponent", "-"))
+            return 0.0;
+        if (d->Kind != TKind::Orifice) return k.Fail("Available for orifice plates only.", errNotAvailable);
+        // ISO 5167-2, 5.3.3.1 and 5.3.3.2: of C and of the expansibility, combined.
+        double uC = Beta < 0.2 ? 0.7 - Beta : Beta <= 0.6 ? 0.5 : 1.667 * Beta - 0.5;
+        if (DPipe < 0.07112) uC += 0.9 * (0.75 - Beta) * (2.8 - DPipe / 0.0254);
+        if (Beta > 0.5 && Re < 10000) uC += 0.2;
+        const double uEps = 3.5 * (DP / 1000) / (K * P);
+        return std::sqrt(uC * uC + uEps * uEps);
+    });
+}
+
+KX_EXPORT double KX_FLOW_MVD_(double V, double Rho, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return Frame("MVD", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        return k.Range(Rho, 0, "<", "Density", "kg/m3") ? 0.0 : V * Rho;
+    });
+}
+
+KX_EXPORT double KX_FLOW_LH_DIN_DT_(double, double, double, KX_Text, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return NotAvailable("LH_DIN_DT", ErrMsg, ErrMsgMax);
+}
+
+KX_EXPORT double KX_FLOW_LH_API_DPT_(double, double, double, double, double, double, double, KX_Text, KX_FLOW_MSG) {
+    (void)ErrCode;
+    return NotAvailable("LH_API_DPT", ErrMsg, ErrMsgMax);
 }
