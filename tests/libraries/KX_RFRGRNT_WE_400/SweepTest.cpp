@@ -53,7 +53,9 @@ TEST_P(Sweep, AnswersEveryInputSoundly) {
         if (c == 0) {
             EXPECT_EQ(msg, "") << where;
         } else {
-            if (!passesOn) EXPECT_EQ(v, 0) << where;
+            if (!passesOn) {
+                EXPECT_EQ(v, 0) << where;
+            }
             EXPECT_EQ(msg.rfind(fluid, 0), 0u) << where << ": " << msg;
         }
     };
