@@ -14,9 +14,9 @@
 #include "core/KX_Utils.h"
 #include "core/MathUtils.h"
 #include "core/PropertyFrame.h"
-#include "libraries/aqueous/KX_SW_EOS_400/RangeChecks.h"
 #include "libraries/aqueous/KX_AqLiBr_FE_400/KX_AqLiBr_FE_Root.h"
 #include "libraries/aqueous/KX_AqLiBr_FE_400/KX_AqLiBr_Lib.h"
+#include "libraries/aqueous/KX_AqLiBr_FE_400/LiBrChecks.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"
 
 using namespace kx;
@@ -24,66 +24,26 @@ using namespace kx;
 namespace {
 
 constexpr char kLib[] = "KX_AqLiBr_FE";
-constexpr char kDegC[] = "\xB0" "C";
 constexpr double kXmolMax = 45.35;           // mol%, the Gibbs model
 constexpr double kXmolMaxTcr = 46.13;        // mol%, the crystallization line
 constexpr double kXmolMaxTransport = 38.36;  // mol%, viscosity and conductivity
 constexpr double kTransportTmin = -0.15;     // °C (273 K)
 constexpr double kTransportTmax = 226.85;    // °C (500 K)
-constexpr std::int32_t errCompositionLow = 18, errCompositionHigh = 19, errDivision = 70,
-                       errFractionType = 17, errAboveLimit = 147;
 const unsigned char kMassType[] = "\x05MASS%";
 
-// The composition in both bases.
-struct TComposition {
-    double mol, mass;
-};
-
-// The checks of one call, in the library's texts and codes; each returns
-// true when it failed and wrote its message and code.
-class TChecks : public TRangeChecks {
+// The library's checks: those of both lithium bromide-water libraries and
+// the pressure range of the steam tables' saturation line it uses.
+class TChecks : public TLiBrChecks {
 public:
-    TChecks(const char* fn, unsigned char* msg, std::int32_t max, std::int32_t& code)
-        : TRangeChecks(kLib, fn, msg, max, code) {}
-
-    bool TempBelow(double T, double limit) { return Below(T, limit, "Temperature", kDegC, errTempLow); }
-    bool TempAbove(double T, double limit) { return Above(T, limit, "Temperature", kDegC, errTempHigh); }
+    using TLiBrChecks::TLiBrChecks;
     bool PressureRange(double P) {
         return Outside(P, kLiBrPmin, kLiBrPmax, "Pressure", "bar(a)", errPressLow, errPressHigh);
     }
-    bool Negative(double X) { return Below(X, 0, "Fraction", "%", errCompositionLow); }
-    bool Over100(double X) { return Above(X, 100, "Fraction", "%", errCompositionHigh); }
-    // A mass percent above about 126 converts to a negative mole percent;
-    // it is above every limit, not below it.
-    bool MolAbove(double x_mol, double limit, const char* unit = "%") {
-        return Above(x_mol < 0 ? std::numeric_limits<double>::infinity() : x_mol, limit, "Fraction", unit,
-                     errAboveLimit);
-    }
-    // A fraction type other than "MOL%" and "MASS%" would convert to 0 and
-    // give the properties of pure water: it fails with code 17.
-    bool FractionType(const unsigned char* type) {
-        const ShortString t = UpperCase(Trim(ShortString::fromBuffer(type)));
-        if (t == "MOL%" || t == "MASS%") return false;
-        Fail(errFractionType, t + " is not a valid fraction type.");
-        return true;
-    }
-    bool Compose(double X, const unsigned char* type, TComposition& c) {
-        if (FractionType(type)) return true;
-        const ShortString t = ShortString::fromBuffer(type);
-        c = {ConvertCompositionLiBr(X, t, "mol%"), ConvertCompositionLiBr(X, t, "mass%")};
-        return false;
-    }
-    // A search that found nothing: code 26 instead of a silent 0.
-    double NoSolution() { return Fail(errNoConvergence, "No solution found."); }
 };
 
 template <class Body>
 double Export(const char* fn, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode, Body&& body) {
-    return PropertyFrame(kLib, fn, ErrMsg, ErrMsgMax, ErrCode,
-                         [&](unsigned char* msg, std::int32_t max, std::int32_t& code) {
-                             TChecks k(fn, msg, max, code);
-                             return body(k);
-                         });
+    return LiBrExport<TChecks>(kLib, fn, ErrMsg, ErrMsgMax, ErrCode, body);
 }
 
 // The checks of a liquid state at T: composition, then temperature between
