@@ -115,28 +115,48 @@ TState MakeState(const TNGReduced& percent, double T) {
     s.K = Pow(K5, 0.2);
     s.K3 = s.K * s.K * s.K;
 
-    // τ^u for u = k/2, k = −26 ... 46, by multiplication from τ and √τ
+    // τ^u and (Uτ)^u for u = k/2 by multiplication from the value and its root
     const double tau = 1 / T;
     s.tau = tau;
-    const double rt = Pow(tau, 0.5);
-    double tp[47], tn[27];
-    tp[0] = 1, tn[0] = 1;
-    for (int k = 1; k <= 46; ++k) tp[k] = tp[k - 1] * tau;
-    for (int k = 1; k <= 26; ++k) tn[k] = tn[k - 1] / tau;
-    auto tauPow = [&](double u) {
-        const int whole = static_cast<int>(std::floor(u));
-        const double p = whole >= 0 ? tp[whole] : tn[-whole];
-        return u == whole ? p : p * rt;
+    struct THalfPowers {
+        double up[47], down[27], root;
+        explicit THalfPowers(double v) : root(Pow(v, 0.5)) {
+            up[0] = down[0] = 1;
+            for (int k = 1; k <= 46; ++k) up[k] = up[k - 1] * v;
+            for (int k = 1; k <= 26; ++k) down[k] = down[k - 1] / v;
+        }
+        double operator()(double u) const {
+            const int whole = static_cast<int>(std::floor(u));
+            const double p = whole >= 0 ? up[whole] : down[-whole];
+            return u == whole ? p : p * root;
+        }
     };
-    s.B = 0;
+    const THalfPowers tauPow(tau), uTauPow(U * tau);
     for (int n = 0; n < 18; ++n) {
-        s.BnTau[n] = s.Bn[n] * tauPow(Terms[n].u);
-        s.B += s.BnTau[n];
+        const double u = Terms[n].u, v = s.Bn[n] * tauPow(u);
+        s.B += v;
+        s.Bu += u * v;
+        s.Buu += u * (u - 1) * v;
     }
+    int slot[50];
+    for (int& k : slot) k = -1;
     for (int n = 12; n < 58; ++n) {
         const TTerm& c = Terms[n];
-        const double C = c.a * Pow(G - c.g + 1, c.g) * Pow(Q * Q - c.q + 1, c.q) * Pow(F - c.f + 1, c.f) * Pow(U, c.u);
-        s.CTau[n - 12] = C * tauPow(c.u);
+        const double u = c.u;
+        const double C = c.a * Pow(G - c.g + 1, c.g) * Pow(Q * Q - c.q + 1, c.q) * Pow(F - c.f + 1, c.f) * uTauPow(u);
+        if (n < 18) {
+            s.S0 += C;
+            s.Su += u * C;
+            s.Suu += u * (u - 1) * C;
+        }
+        int& k = slot[c.b * 5 + c.k];
+        if (k < 0) {
+            k = s.binCount++;
+            s.bins[k] = {c.b, c.k, 0, 0, 0};
+        }
+        s.bins[k].c0 += C;
+        s.bins[k].cu += u * C;
+        s.bins[k].cuu += u * (u - 1) * C;
     }
     return s;
 }
@@ -147,51 +167,35 @@ TResidual Residual(const TState& s, double rhoR, bool full) {
     double rp[10], ex[5];
     rp[0] = 1;
     for (int k = 1; k < 10; ++k) rp[k] = rp[k - 1] * rhoR;
-    for (int k = 1; k < 5; ++k) ex[k] = std::exp(-rp[k]);
     ex[0] = 1;
-    double z = 0, a11 = 0, a12 = 0, ar = 0, tar = 0, ttar = 0;
-    for (int n = 12; n < 58; ++n) {
-        const TTerm& c = Terms[n];
-        const double Ct = s.CTau[n - 12];
-        const double u = c.u;
-        if (n < 18) {  // the −ρ_r Σ C* τ^u terms of n = 13 ... 18
-            z -= rhoR * Ct;
-            a11 -= 2 * rhoR * Ct;
-            a12 -= rhoR * (1 - u) * Ct;
-            if (full) {
-                ar -= rhoR * Ct;
-                tar -= rhoR * u * Ct;
-                ttar -= rhoR * u * (u - 1) * Ct;
-            }
-        }
-        const double ck = c.c * c.k * rp[c.k];  // c k ρ_r^k
-        const double v = Ct * rp[c.b] * ex[c.c ? c.k : 0];
-        const double g = c.b - ck;
-        z += v * g;
-        a11 += v * (c.b - (c.k + 1) * ck + g * g);
-        a12 += v * (1 - u) * g;
+    for (int k = 1; k < 5; ++k) ex[k] = std::exp(-rp[k]);
+    // the −ρ_r Σ C*_n τ^u_n terms of n = 13 ... 18 and the second virial
+    // coefficient
+    double z = s.B * rhoM - rhoR * s.S0;
+    double a11 = 2 * (s.B * rhoM - rhoR * s.S0);
+    double a12 = rhoM * (s.B - s.Bu) - rhoR * (s.S0 - s.Su);
+    double ar = z, tar = rhoM * s.Bu - rhoR * s.Su, ttar = rhoM * s.Buu - rhoR * s.Suu;
+    for (int j = 0; j < s.binCount; ++j) {
+        const TCBin& b = s.bins[j];
+        const double ck = b.k ? b.k * rp[b.k] : 0;  // c k ρ_r^k with c = 1 wherever k ≠ 0
+        const double v = rp[b.b] * ex[b.k];
+        const double g = b.b - ck;
+        z += b.c0 * v * g;
+        a11 += b.c0 * v * (b.b - (b.k + 1) * ck + g * g);
+        a12 += (b.c0 - b.cu) * v * g;
         if (full) {
-            ar += v;
-            tar += u * v;
-            ttar += u * (u - 1) * v;
+            ar += b.c0 * v;
+            tar += b.cu * v;
+            ttar += b.cuu * v;
         }
     }
-    double bu = 0, bu1 = 0, buu = 0;
-    for (int n = 0; n < 18; ++n) {
-        const double u = Terms[n].u;
-        bu1 += (1 - u) * s.BnTau[n];
-        if (full) {
-            bu += u * s.BnTau[n];
-            buu += u * (u - 1) * s.BnTau[n];
-        }
-    }
-    r.Z = 1 + s.B * rhoM + z;
-    r.A11 = 1 + 2 * s.B * rhoM + a11;
-    r.A12 = 1 + rhoM * bu1 + a12;
+    r.Z = 1 + z;
+    r.A11 = 1 + a11;
+    r.A12 = 1 + a12;
     if (full) {
-        r.ar = s.B * rhoM + ar;
-        r.tAr = rhoM * bu + tar;
-        r.ttAr = rhoM * buu + ttar;
+        r.ar = ar;
+        r.tAr = tar;
+        r.ttAr = ttar;
     }
     return r;
 }

@@ -13,15 +13,22 @@ namespace kx::gas::aga8 {
 
 constexpr double R = 8.31451;  // kJ/(kmol K)
 
-// Per-call values of one composition at one temperature.
+// Per-call values of one composition at one temperature. The terms
+// n = 13 ... 58 are summed by their density dependence (b_n, k_n): each bin
+// holds Σ C*_n τ^u_n and the same weighted by u_n and u_n (u_n − 1).
+struct TCBin {
+    int b, k;
+    double c0, cu, cuu;
+};
 struct TState {
     std::array<double, kNGSlots> x{};
     double M = 0;                       // kg/kmol
     double tau = 0;                     // 1/T, 1/K
     std::array<double, 18> Bn{};        // m3/kmol
-    std::array<double, 18> BnTau{};     // B_n τ^u_n
-    double B = 0;                       // m3/kmol
-    std::array<double, 46> CTau{};      // C*_n τ^u_n, n = 13 ... 58
+    double B = 0, Bu = 0, Buu = 0;      // Σ B_n τ^u_n weighted by 1, u_n, u_n (u_n − 1)
+    double S0 = 0, Su = 0, Suu = 0;     // the same sums of C*_n τ^u_n over n = 13 ... 18
+    int binCount = 0;
+    std::array<TCBin, 50> bins{};
     double K = 0, K3 = 0;
 };
 

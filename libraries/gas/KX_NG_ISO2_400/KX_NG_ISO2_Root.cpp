@@ -1,6 +1,8 @@
 #include "KX_NG_ISO2_Root.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <vector>
 
 #include "KX_NG_ISO2_Constants.h"
@@ -22,8 +24,24 @@ struct TDerived {
     double bt2[kNGSlots][kNGSlots], ct[kNGSlots][kNGSlots];
     int depOf[kNGSlots][kNGSlots];           // index into Departures, or -1
     std::vector<double> tValues;             // distinct exponents
+    std::vector<int> t40;                    // each as a whole multiple of 1/40
     std::array<std::array<int, 24>, kNGSlots> pureT;
     std::array<std::array<int, 12>, 15> depT;
+    std::vector<TDepartureTerm> expSets;     // distinct (d, η, ε, β, γ) of exponential terms
+    std::array<std::array<int, 12>, 15> depSet;
+    std::vector<int> tOrder;                 // exponent indices by ascending t
+    // Pure fluids whose equations share every (d, t, c) row (the twelve-term
+    // and the 24-term forms): their coefficients are combined per row first.
+    struct TFamily {
+        std::span<const TPureTerm> rows;
+        std::vector<int> members;
+    };
+    std::vector<TFamily> families;
+    int familyOf[kNGSlots];
+    // δα^r_δ at δ = τ = 1 of each pure fluid and of each departure function
+    // (unweighted): the pressure at the reducing point costs one sum.
+    double pureA01[kNGSlots];
+    double depA01[15];
 };
 
 int TIndex(std::vector<double>& v, double t) {
@@ -62,6 +80,63 @@ TDerived Derive() {
     }
     for (int i = 0; i < kNGSlots; ++i)
         for (std::size_t n = 0; n < PureTerms[i].size(); ++n) g.pureT[i][n] = TIndex(g.tValues, PureTerms[i][n].t);
+    // Every published exponent is a multiple of 1/8 or 1/20: τ^t is formed
+    // as a whole power of τ^(1/40).
+    for (double t : g.tValues) g.t40.push_back(static_cast<int>(std::lround(40 * t)));
+    for (std::size_t k = 0; k < g.tValues.size(); ++k) g.tOrder.push_back(static_cast<int>(k));
+    for (int i = 0; i < kNGSlots; ++i) {
+        const auto& rows = PureTerms[i];
+        int found = -1;
+        for (std::size_t f = 0; f < g.families.size() && found < 0; ++f) {
+            const auto& other = g.families[f].rows;
+            bool same = other.size() == rows.size();
+            for (std::size_t k = 0; same && k < rows.size(); ++k)
+                same = other[k].d == rows[k].d && other[k].t == rows[k].t && other[k].c == rows[k].c;
+            if (same) found = static_cast<int>(f);
+        }
+        if (found < 0) {
+            g.families.push_back({rows, {}});
+            found = static_cast<int>(g.families.size() - 1);
+        }
+        g.families[found].members.push_back(i);
+        g.familyOf[i] = found;
+    }
+    std::sort(g.tOrder.begin(), g.tOrder.end(), [&](int a, int b) { return g.t40[a] < g.t40[b]; });
+    for (int i = 0; i < kNGSlots; ++i) {
+        g.pureA01[i] = 0;
+        for (const TPureTerm& r : PureTerms[i]) g.pureA01[i] += r.n * (r.c == 0 ? r.d : (r.d - r.c) * std::exp(-1.0));
+    }
+    for (int k = 0; k < static_cast<int>(Departures.size()); ++k) {
+        const TDeparture& d = Departures[k];
+        g.depA01[k] = 0;
+        for (std::size_t n = 0; n < d.terms.size(); ++n) {
+            const TDepartureTerm& r = d.terms[n];
+            if (static_cast<int>(n) < d.KPol) {
+                g.depA01[k] += r.n * r.d;
+            } else {
+                const double de = 1 - r.eps;
+                g.depA01[k] += r.n * std::exp(-r.eta * de * de - r.beta * (1 - r.gamma)) *
+                               (r.d - 2 * r.eta * de - r.beta);
+            }
+        }
+    }
+    for (int k = 0; k < static_cast<int>(Departures.size()); ++k) {
+        const TDeparture& d = Departures[k];
+        for (std::size_t n = static_cast<std::size_t>(d.KPol); n < d.terms.size(); ++n) {
+            const TDepartureTerm& r = d.terms[n];
+            int found = -1;
+            for (std::size_t q = 0; q < g.expSets.size() && found < 0; ++q) {
+                const TDepartureTerm& e = g.expSets[q];
+                if (e.d == r.d && e.eta == r.eta && e.eps == r.eps && e.beta == r.beta && e.gamma == r.gamma)
+                    found = static_cast<int>(q);
+            }
+            if (found < 0) {
+                g.expSets.push_back(r);
+                found = static_cast<int>(g.expSets.size() - 1);
+            }
+            g.depSet[k][n] = found;
+        }
+    }
     return g;
 }
 
@@ -111,96 +186,118 @@ TMixture MakeMixture(const TNGReduced& percent) {
     return m;
 }
 
+namespace {
+// Adds a coefficient to the bin of its key, opening the bin when needed.
+template <std::size_t N>
+void AddToBin(std::array<TBin, N>& bins, int& count, int (&slot)[64], int key, double a, double t) {
+    int& k = slot[key];
+    if (k < 0) {
+        k = count++;
+        bins[k] = {key, 0, 0, 0};
+    }
+    bins[k].a += a;
+    bins[k].at += a * t;
+    bins[k].att += a * t * (t - 1);
+}
+}  // namespace
+
 void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
     const TDerived& g = Derived();
-    // τ^t for each distinct exponent, formed when first needed
+    // τ^t of every exponent, in ascending order, each from the one before by
+    // a whole power of τ^(1/40)
     double tp[kMaxT];
-    bool have[kMaxT] = {};
-    const double lnTau = std::log(tau);
-    auto power = [&](int k) {
-        if (!have[k]) {
-            const double t = g.tValues[k];
-            tp[k] = t == 0 ? 1 : std::exp(t * lnTau);
-            have[k] = true;
-        }
-        return tp[k];
-    };
+    const double root = tau == 1 ? 1 : std::exp(std::log(tau) / 40);
+    int k40 = 0;
+    double acc = 1;
+    for (int k : g.tOrder) {
+        acc *= IntPower(root, g.t40[k] - k40);
+        k40 = g.t40[k];
+        tp[k] = acc;
+    }
+    auto power = [&](int k) { return tp[k]; };
     terms.tau = tau;
-    int np = 0;
+    terms.pureCount = terms.polyCount = terms.expCount = 0;
+    int pureSlot[64], polySlot[64], expSlot[64];
+    for (int k = 0; k < 64; ++k) pureSlot[k] = polySlot[k] = expSlot[k] = -1;
+    // Σ x_i n_ik per row of each family present, then one pass per row
+    double coef[kNGSlots][24];
+    bool used[kNGSlots] = {};
     for (int a = 0; a < m.count; ++a) {
-        const int i = m.present[a];
+        const int i = m.present[a], f = g.familyOf[i];
         const auto& rows = PureTerms[i];
+        if (!used[f]) {
+            used[f] = true;
+            for (std::size_t k = 0; k < rows.size(); ++k) coef[f][k] = 0;
+        }
+        for (std::size_t k = 0; k < rows.size(); ++k) coef[f][k] += m.x[i] * rows[k].n;
+    }
+    for (std::size_t f = 0; f < g.families.size(); ++f) {
+        if (!used[f]) continue;
+        const auto& rows = g.families[f].rows;
+        const int first = g.families[f].members[0];
         for (std::size_t k = 0; k < rows.size(); ++k) {
             const TPureTerm& r = rows[k];
-            terms.pure[np++] = {m.x[i] * r.n * power(g.pureT[i][k]), r.t, static_cast<int>(r.d), static_cast<int>(r.c)};
+            AddToBin(terms.pure, terms.pureCount, pureSlot, 8 * static_cast<int>(r.d) + static_cast<int>(r.c),
+                     coef[f][k] * power(g.pureT[first][k]), r.t);
         }
     }
-    terms.pureCount = np;
-    int nd = 0;
     for (int a = 0; a < m.depCount; ++a) {
         const int k = m.dep[a];
         const TDeparture& d = Departures[k];
         for (std::size_t n = 0; n < d.terms.size(); ++n) {
             const TDepartureTerm& r = d.terms[n];
-            terms.dep[nd++] = {m.depW[a] * r.n * power(g.depT[k][n]), r.t, r.d, r.eta, r.eps, r.beta, r.gamma,
-                               static_cast<int>(n) >= d.KPol};
+            const double v = m.depW[a] * r.n * power(g.depT[k][n]);
+            if (static_cast<int>(n) < d.KPol)
+                AddToBin(terms.poly, terms.polyCount, polySlot, static_cast<int>(r.d), v, r.t);
+            else
+                AddToBin(terms.exp, terms.expCount, expSlot, g.depSet[k][n], v, r.t);
         }
     }
-    terms.depCount = nd;
 }
 
 TResidual Residual(const TTauTerms& terms, double delta, bool full) {
+    const TDerived& gd = Derived();
     // δ^k and exp(−δ^k) for the whole numbers the exponents take
     double dp[8], ex[7];
     dp[0] = 1;
     for (int k = 1; k < 8; ++k) dp[k] = dp[k - 1] * delta;
+    ex[0] = 1;
     for (int k = 1; k < 7; ++k) ex[k] = std::exp(-dp[k]);
     TResidual r;
+    // one bin: base = δ^d × its exponential, g = δ ∂ln(term)/∂δ, gg the
+    // matching second-derivative factor
+    auto add = [&](const TBin& b, double base, double g, double gg) {
+        r.a01 += g * b.a * base;
+        r.a02 += gg * b.a * base;
+        if (full) {
+            r.a00 += b.a * base;
+            r.a10 += b.at * base;
+            r.a20 += b.att * base;
+            r.a11 += g * b.at * base;
+        }
+    };
     for (int k = 0; k < terms.pureCount; ++k) {
-        const TPureCoef& p = terms.pure[k];
-        const double d = p.d;
-        if (p.c == 0) {
-            const double v = p.a * dp[p.d];
-            r.a01 += d * v;
-            r.a02 += d * (d - 1) * v;
-            if (full) {
-                r.a00 += v;
-                r.a10 += p.t * v;
-                r.a20 += p.t * (p.t - 1) * v;
-                r.a11 += d * p.t * v;
-            }
+        const TBin& b = terms.pure[k];
+        const int d = b.key >> 3, c = b.key & 7;
+        if (c == 0) {
+            add(b, dp[d], d, d * (d - 1.0));
         } else {
-            const double v = p.a * dp[p.d] * ex[p.c];
-            const double cx = p.c * dp[p.c];   // c δ^c
+            const double cx = c * dp[c];  // c δ^c
             const double g = d - cx;
-            r.a01 += g * v;
-            r.a02 += (g * (d - 1 - cx) - p.c * cx) * v;
-            if (full) {
-                r.a00 += v;
-                r.a10 += p.t * v;
-                r.a20 += p.t * (p.t - 1) * v;
-                r.a11 += g * p.t * v;
-            }
+            add(b, dp[d] * ex[c], g, g * (d - 1 - cx) - c * cx);
         }
     }
-    for (int k = 0; k < terms.depCount; ++k) {
-        const TDepCoef& p = terms.dep[k];
-        const double v0 = p.a * dp[static_cast<int>(p.d)];
-        double v = v0, g = p.d, gg = p.d * (p.d - 1);
-        if (p.exp) {
-            const double de = delta - p.eps;
-            v = v0 * std::exp(-p.eta * de * de - p.beta * (delta - p.gamma));
-            g = p.d - 2 * p.eta * delta * de - p.beta * delta;
-            gg = g * g - p.d - 2 * p.eta * delta * delta;
-        }
-        r.a01 += g * v;
-        r.a02 += gg * v;
-        if (full) {
-            r.a00 += v;
-            r.a10 += p.t * v;
-            r.a20 += p.t * (p.t - 1) * v;
-            r.a11 += g * p.t * v;
-        }
+    for (int k = 0; k < terms.polyCount; ++k) {
+        const TBin& b = terms.poly[k];
+        add(b, dp[b.key], b.key, b.key * (b.key - 1.0));
+    }
+    for (int k = 0; k < terms.expCount; ++k) {
+        const TBin& b = terms.exp[k];
+        const TDepartureTerm& e = gd.expSets[static_cast<std::size_t>(b.key)];
+        const double de = delta - e.eps;
+        const double G = std::exp(-e.eta * de * de - e.beta * (delta - e.gamma));
+        const double g = e.d - 2 * e.eta * delta * de - e.beta * delta;
+        add(b, dp[static_cast<int>(e.d)] * G, g, g * g - e.d - 2 * e.eta * delta * delta);
     }
     return r;
 }
@@ -276,10 +373,12 @@ double SolveDensity(const TMixture& m, const TTauTerms& terms, double P, double 
     };
     if (P <= 0) return fail("Pressure too low", 4);
     const double p = 100 * P, T = tC + 273.15, lnp = std::log(p);
-    // pressure at the reducing point, which picks the start
-    TTauTerms reducing;
-    MakeTauTerms(m, 1, reducing);
-    const double pr = m.Dr * R * m.Tr * (1 + Residual(reducing, 1, false).a01);
+    // pressure at the reducing point (δ = τ = 1), which picks the start
+    const TDerived& g = Derived();
+    double a01 = 0;
+    for (int a = 0; a < m.count; ++a) a01 += m.x[m.present[a]] * g.pureA01[m.present[a]];
+    for (int a = 0; a < m.depCount; ++a) a01 += m.depW[a] * g.depA01[m.dep[a]];
+    const double pr = m.Dr * R * m.Tr * (1 + a01);
     double c = p > pr ? 3 * m.Dr : p / (R * T);
     double v = -std::log(c);
     int restarts = 0;

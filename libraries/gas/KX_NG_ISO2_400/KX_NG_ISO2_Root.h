@@ -29,22 +29,21 @@ struct TMixture {
 };
 TMixture MakeMixture(const TNGReduced& percent);
 
-// The temperature-dependent coefficients of one mixture at one τ.
-struct TPureCoef {
-    double a;      // x_i n_k τ^t_k
-    double t;
-    int d, c;      // c = 0: polynomial term
-};
-struct TDepCoef {
-    double a;      // x_i x_j F_ij n_k τ^t_k
-    double t, d, eta, eps, beta, gamma;
-    bool exp;
+// The temperature-dependent coefficients of one mixture at one τ, summed
+// over the terms that share their density dependence: pure-fluid terms by
+// (d, c), polynomial departure terms by d, exponential departure terms by
+// (d, η, ε, β, γ). Each bin holds Σ a, Σ a t and Σ a t (t − 1) with
+// a = x_i n_k τ^t_k (pure) or x_i x_j F_ij n_k τ^t_k (departure).
+struct TBin {
+    int key;                 // (d, c) as 8 d + c; d; or the index of the parameter set
+    double a, at, att;
 };
 struct TTauTerms {
     double tau = 0;
-    int pureCount = 0, depCount = 0;
-    std::array<TPureCoef, 360> pure;
-    std::array<TDepCoef, 140> dep;
+    int pureCount = 0, polyCount = 0, expCount = 0;
+    std::array<TBin, 64> pure;
+    std::array<TBin, 8> poly;
+    std::array<TBin, 48> exp;
 };
 void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms);
 
