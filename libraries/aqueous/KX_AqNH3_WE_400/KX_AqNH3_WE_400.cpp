@@ -12,6 +12,7 @@
 #include "helmholtz/ModuleUnits.h"
 #include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_Root.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"
+#include "libraries/aqueous/common/AqueousFrame.h"
 #include "libraries/aqueous/common/KX_AqNH3.h"
 
 using namespace kx;
@@ -34,8 +35,6 @@ const unsigned char kMol[] = "\x04mol%";
 constexpr double kInverseTol = 1e-7;
 
 using TMsg = unsigned char*;
-
-ShortString Text(const unsigned char* s) { return ShortString::fromBuffer(s); }
 
 // A step that left a message or a code ends the export; a message without a
 // code still counts as a failure.
@@ -85,13 +84,6 @@ void Reorigin(const char* name, bool replace, TMsg m, std::int32_t max) {
 template <class Body>
 double Frame(const char* name, TMsg m, std::int32_t max, std::int32_t* c, Body&& body) {
     return PropertyFrame(kLib, name, m, max, c, body);
-}
-
-// A NaN input is an invalid operation at its first comparison on the
-// platform: the export ends with code 1 and "; Unknown error.".
-template <class... A>
-void RejectNaN(A... a) {
-    if ((std::isnan(a) || ...)) RaiseMathError();
 }
 
 // ---------------------------------------------------------------------------

@@ -19,3 +19,4 @@
     KX_AQ_EXPORT double N(double A, double B, double C, const unsigned char* S1, KX_AQ_TAIL);
 #define KX_AQ_DECLARE_D3S2(N, A, B, C, S1, S2) \
     KX_AQ_EXPORT double N(double A, double B, double C, const unsigned char* S1, const unsigned char* S2, KX_AQ_TAIL);
+

@@ -130,13 +130,7 @@ TEST(AqNH3WE, BubbleAndDewFunctions) {
 }
 
 TEST(AqNH3WE, BubbleAndDewMessages) {
-    struct Row {
-        const char* name;
-        TCallResult r;
-        std::int32_t code;
-        const char* msg;
-    };
-    const Row rows[] = {
+    const TExpectedFailure rows[] = {
         {"XldTX", Call(KX_AqNH3_WE_XldTX_, -50.0, 99.999, mol, mol), 2,
          "KX_AqNH3_WE_XldTX; KX_AqNH3_WE_PdXldTX; Temperature lower than minimum value of -43.150 \xB0" "C."},
         {"TbPX", Call(KX_AqNH3_WE_TbPX_, 60.0, 30.0, mol), 5,
@@ -151,12 +145,7 @@ TEST(AqNH3WE, BubbleAndDewMessages) {
         {"SvdPX", Call(KX_AqNH3_WE_SvdPX_, 0.2, 99.9999, mol), 4,
          "KX_AqNH3_WE_SvdPX; Pressure lower than minimum value of "},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.name);
-        EXPECT_EQ(r.r.code, r.code);
-        EXPECT_EQ(r.r.msg.rfind(r.msg, 0), 0u) << r.r.msg;
-        EXPECT_EQ(r.r.value, 0);
-    }
+    for (const TExpectedFailure& r : rows) ExpectFailure(r, false);
     // Pure water above the fixed range of the phase exports still has a
     // saturation temperature of its own.
     const TCallResult tb = Call(KX_AqNH3_WE_TbPX_, 60.0, 0.0, mol);
