@@ -296,16 +296,14 @@ double TPureFluid::SPT(double P, double T, unsigned char* ErrMsg, std::int32_t E
 // ---- inverse temperatures --------------------------------------------------------
 
 template <class F>
-double TPureFluid::Bisect(std::string_view Fn, double lo, double hi, double y, double Tolerance, unsigned char* m,
-                          std::int32_t& c, F&& f) const {
+double TPureFluid::Bisect(std::string_view Fn, std::string_view Label, double lo, double hi, double y,
+                          double Tolerance, unsigned char* m, std::int32_t& c, F&& f) const {
     double mid = 0;
     std::int32_t steps = 1;
     do {
         mid = (lo + hi) / 2;
         const double ym = f(mid);
-        if (StepFailed(Fn, Fn == "TPH_V" || Fn == "TPH_L" ? "H_New during iteration; " : "S_New during iteration; ",
-                       m, c))
-            return 0;
+        if (StepFailed(Fn, Label, m, c)) return 0;
         if (y > ym)
             lo = mid;
         else
@@ -328,8 +326,8 @@ double TPureFluid::VaporTemperature(TYKind Kind, double P, double y, unsigned ch
     if (StepFailed(Fn, h ? "H_Min; " : "S_Min; ", m, c)) return 0;
     h ? HPT_V(P, Tmax_V, m, kMax, c) : SPT_V(P, Tmax_V, m, kMax, c);
     if (StepFailed(Fn, h ? "H_Max; " : "S_Max; ", m, c)) return 0;
-    return Bisect(Fn, lo, Tmax_V, y, h ? 1e-6 : 1e-7, m, c,
-                  [&](double T) { return h ? HPT_V(P, T, m, kMax, c) : SPT_V(P, T, m, kMax, c); });
+    return Bisect(Fn, h ? "H_New during iteration; " : "S_New during iteration; ", lo, Tmax_V, y, h ? 1e-6 : 1e-7,
+                  m, c, [&](double T) { return h ? HPT_V(P, T, m, kMax, c) : SPT_V(P, T, m, kMax, c); });
 }
 
 double TPureFluid::TPH_V(double P, double h, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
@@ -348,7 +346,8 @@ double TPureFluid::TPS_V(double P, double s, unsigned char* ErrMsg, std::int32_t
 
 double TPureFluid::TPH_L(double h, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     return Frame("TPH_L", ErrMsg, ErrMsgMax, ErrCode, [&](unsigned char* m, std::int32_t& c) {
-        return Bisect("TPH_L", TminH_L, TmaxH_L, h, 1e-6, m, c, [&](double T) { return HPT_L(T, m, kMax, c); });
+        return Bisect("TPH_L", "H_New during iteration; ", TminH_L, TmaxH_L, h, 1e-6, m, c,
+                      [&](double T) { return HPT_L(T, m, kMax, c); });
     });
 }
 
@@ -361,7 +360,8 @@ double TPureFluid::TPS_L(double P, double s, unsigned char* ErrMsg, std::int32_t
         if (StepFailed("TPS_L", "S_Min; ", m, c)) return 0;
         SPX(P, 0, m, kMax, c);
         if (StepFailed("TPS_L", "S_Max; ", m, c)) return 0;
-        return Bisect("TPS_L", Tmin_V, hi, s, 1e-6, m, c, [&](double T) { return SPT_L(P, T, m, kMax, c); });
+        return Bisect("TPS_L", "S_New during iteration; ", Tmin_V, hi, s, 1e-6, m, c,
+                      [&](double T) { return SPT_L(P, T, m, kMax, c); });
     });
 }
 

@@ -148,8 +148,10 @@ protected:
 private:
     enum class TYKind { Enthalpy, Entropy };
     template <class F>
-    double Bisect(std::string_view Fn, double lo, double hi, double y, double Tolerance, unsigned char* m,
-                  std::int32_t& c, F&& f) const;
+    // Bisection for the T with f(T) = y (f rising): stops when within
+    // Tolerance; success needs that within 999 steps.
+    double Bisect(std::string_view Fn, std::string_view Label, double lo, double hi, double y, double Tolerance,
+                  unsigned char* m, std::int32_t& c, F&& f) const;
     // DTX/HTX/STX and DPX/HPX/SPX: the liquid and vapour values and their mix.
     enum class TTwoPhase { Density, Enthalpy, Entropy };
     double TwoPhase(TTwoPhase Kind, std::string_view Fn, bool ByPressure, double A, double X, unsigned char* m,
