@@ -93,7 +93,9 @@ double KX_SW_IA08_SaCoPT_(double Co, double P, double T, unsigned char* ErrMsg, 
         if (k.Gauge(P) || k.Temperature(T, kTminPSS, kTmaxPSS) || k.Out(Co, 0, "<", "Conductivity", "mS/cm", 22))
             return 0.0;
         const double Sa = sw::UPS * PracticalSalinity(Co / kx::unesco83::kC3515, P, T);
-        if (k.Salinity(Sa, kSminPSS, kSmaxPSS)) return 0.0;
+        // A salinity at a bound, taken to its conductivity and back, lands
+        // within rounding of the bound: that much is let through.
+        if (k.Salinity(Sa, kSminPSS * (1 - 1e-12), kSmaxPSS * (1 + 1e-12))) return 0.0;
         return Sa;
     });
 }

@@ -70,7 +70,7 @@ TEST(SeawaterIA08, InversesReturnTheTemperature) {
 // salinity 35, 35.16504 g/kg; the conductivity comes back from the salinity.
 TEST(SeawaterIA08, SalinityScale) {
     EXPECT_NEAR(Call3(KX_SW_IA08_SaCoPT_, 42.914, 0, 15 / 1.00024), kSn, 1e-6);
-    for (double Sa : {5.0, kSn, 42.0}) {
+    for (double Sa : {2 * kSn / 35, 5.0, kSn, 42 * kSn / 35}) {  // the ends of practical salinity 2 to 42
         for (double T : {-2.0, 15.0, 35.0}) {
             const double Co = Call3(KX_SW_IA08_CoSaPT_, Sa, 500, T);
             EXPECT_NEAR(Call3(KX_SW_IA08_SaCoPT_, Co, 500, T), Sa, 1e-9) << Sa << " " << T;
