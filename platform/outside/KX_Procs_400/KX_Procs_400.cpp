@@ -90,9 +90,12 @@ double RatioFromRH(const TChecks& k, double Tdb, double B, double RH) {
 // Humidity ratio of dry and wet bulb and pressure; -1 after a failed check.
 double RatioFromWetBulb(const TChecks& k, double Tdb, double Twb, double B) {
     if (k.Temperature(Tdb, "Dry Bulb Temperature") || k.Temperature(Twb, "Wet Bulb Temperature") || k.Pressure(B) ||
-        k.NotAbove(Twb, Tdb, "Wet bulb temperature") || k.VapourBelow(ps::SaturationPressure(Tdb), B * kPa))
+        k.NotAbove(Twb, Tdb, "Wet bulb temperature") || k.VapourBelow(ps::SaturationPressure(Twb), B * kPa))
         return -1;
-    const double W = ps::HumidityRatioWetBulb(Tdb, Twb, B * kPa);
+    double W = ps::HumidityRatioWetBulb(Tdb, Twb, B * kPa);
+    // Dry air's wet bulb, found by bisection, may give a humidity ratio a
+    // rounding below 0.
+    if (W < 0 && W > -1e-9) W = 0;
     if (W < 0) k.Message("Wet bulb temperature too low for the dry bulb temperature.", kx::errTempLow);
     return W < 0 ? -1 : W;
 }
@@ -147,14 +150,15 @@ KX_EXPORT double KX_AIR_RHTdbTdew_(double Tdb, double Tdew, KX_PROCS_MSG) {
         if (k.Temperature(Tdb, "Dry Bulb Temperature") || k.Temperature(Tdew, "Dew Point Temperature") ||
             k.NotAbove(Tdew, Tdb, "Dew point temperature"))
             return 0.0;
-        return 100 * ps::SaturationPressure(Tdew) / ps::SaturationPressure(Tdb);
+        return std::min(100.0, 100 * (ps::SaturationPressure(Tdew) / ps::SaturationPressure(Tdb)));
     });
 }
 
 KX_EXPORT double KX_AIR_RHTdbTwbB_(double Tdb, double Twb, double B, KX_PROCS_MSG) {
     return Frame("KX_AIR_RHTdbTwbB", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
         const double W = RatioFromWetBulb(k, Tdb, Twb, B);
-        return W < 0 ? 0.0 : 100 * ps::VapourPressure(W, B * kPa) / ps::SaturationPressure(Tdb);
+        // A wet bulb at the dry bulb is saturation: never above 100 %.
+        return W < 0 ? 0.0 : std::min(100.0, 100 * ps::VapourPressure(W, B * kPa) / ps::SaturationPressure(Tdb));
     });
 }
 

@@ -47,7 +47,9 @@ double HumidityRatioWetBulb(double tdb, double twb, double p) {
 }
 
 double WetBulb(double tdb, double W, double p) {
-    double lo = SaturationTemperature(VapourPressure(W, p)), hi = tdb;
+    // Below the boiling point at p, where the saturated humidity ratio
+    // grows without bound.
+    double lo = SaturationTemperature(VapourPressure(W, p)), hi = std::fmin(tdb, SaturationTemperature(p) - 1e-9);
     if (lo > hi) lo = hi;
     // The humidity ratio of the psychrometric equation rises with the wet bulb.
     for (int i = 0; i < 200 && hi - lo > 1e-10; ++i) {
