@@ -198,5 +198,19 @@ TEST(Lifecycle, ModulePathOverTheHostsLimitFailsTheOpen) {
     fs::remove_all(fs::temp_directory_path() / ("korvell_" + std::to_string(::getpid())));
 }
 
+// The add-in binds its libraries when it is loaded: without them beside it
+// the host cannot load it at all.
+TEST(Lifecycle, AddInWithoutItsLibrariesDoesNotLoad) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("korvell_alone_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path lib = fs::canonical(KORVELL_LIBRARY);
+    fs::copy_file(lib, dir / lib.filename(), fs::copy_options::overwrite_existing);
+    std::string error;
+    EXPECT_FALSE(Host::Instance().Load((dir / lib.filename()).string(), &error));
+    EXPECT_NE(error.find("cannot open shared object file"), std::string::npos) << error;
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace korvell_test
