@@ -1,7 +1,9 @@
-# kx_add_deliverable(<Name> EXPORT_HEADER <header> SOURCES <src...> LINK <static libs...>)
+# kx_add_deliverable(<Name> EXPORT_HEADER <header...> SOURCES <src...> LINK <static libs...>)
 #
 # Makes the shared library lib<Name>.so in build/lib whose only visible
-# symbols are the names of its export header. Every export of the header is
+# symbols are the names of its export headers (a deliverable with many
+# families, such as the add-in, may give one header per family). Every
+# export of a header is
 # an X-macro row: a line that starts with X...( followed by the name, e.g.
 #     X2(KX_R134a_FE_HPT_)
 # From those rows a linker version script is generated (all else local), and
@@ -13,28 +15,30 @@ set(KX_EXPORT_LIST_DIR ${CMAKE_BINARY_DIR}/exports)
 set_property(GLOBAL PROPERTY KX_DELIVERABLES "")
 
 function(kx_add_deliverable name)
-  cmake_parse_arguments(ARG "" "EXPORT_HEADER" "SOURCES;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "EXPORT_HEADER;SOURCES;LINK" ${ARGN})
   if(NOT ARG_EXPORT_HEADER)
     message(FATAL_ERROR "kx_add_deliverable(${name}): EXPORT_HEADER is required")
   endif()
-  get_filename_component(header ${ARG_EXPORT_HEADER} ABSOLUTE)
-  # Read as one text: macro rows end in a backslash, which would escape the
-  # list separator of file(STRINGS).
-  file(READ ${header} text)
-  string(REPLACE "\\" " " text "${text}")
-  string(REPLACE ";" " " text "${text}")
-  string(REPLACE "\n" ";" lines "${text}")
   set(names "")
-  foreach(row IN LISTS lines)
-    if(row MATCHES "^[ \t]*X[A-Za-z0-9_]*\\([ \t]*([A-Za-z_][A-Za-z0-9_]*)")
-      list(APPEND names ${CMAKE_MATCH_1})
-    endif()
+  foreach(h IN LISTS ARG_EXPORT_HEADER)
+    get_filename_component(header ${h} ABSOLUTE)
+    # Read as one text: macro rows end in a backslash, which would escape the
+    # list separator of file(STRINGS).
+    file(READ ${header} text)
+    string(REPLACE "\\" " " text "${text}")
+    string(REPLACE ";" " " text "${text}")
+    string(REPLACE "\n" ";" lines "${text}")
+    foreach(row IN LISTS lines)
+      if(row MATCHES "^[ \t]*X[A-Za-z0-9_]*\\([ \t]*([A-Za-z_][A-Za-z0-9_]*)")
+        list(APPEND names ${CMAKE_MATCH_1})
+      endif()
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
   endforeach()
   list(LENGTH names count)
   if(count EQUAL 0)
-    message(FATAL_ERROR "kx_add_deliverable(${name}): no X...(name) rows in ${header}")
+    message(FATAL_ERROR "kx_add_deliverable(${name}): no X...(name) rows in ${ARG_EXPORT_HEADER}")
   endif()
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${header})
 
   set(script "{\n  global:\n")
   foreach(n IN LISTS names)
