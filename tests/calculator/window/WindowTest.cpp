@@ -161,6 +161,30 @@ TEST_F(Window, KeypadWritesThroughTheClipboard) {
     EXPECT_EQ(f.Display->text(), "1+Sin(");
 }
 
+TEST_F(Window, ClipboardButtons) {
+    TKXCalculatorForm& f = *form_;
+    QClipboard* clip = QApplication::clipboard();
+    f.Display->setText("12+34");
+    f.Display->setSelection(0, 2);
+    f.CutBtn->click();  // the selection only
+    EXPECT_EQ(clip->text(), "12");
+    EXPECT_EQ(f.Display->text(), "+34");
+    f.CutBtn->click();  // no selection: the whole text
+    EXPECT_EQ(clip->text(), "+34");
+    EXPECT_EQ(f.Display->text(), "");
+    f.Display->setText("7");
+    f.CopyBtn->click();
+    EXPECT_EQ(clip->text(), "7");
+    // A paste into an argument evaluates; the result's copy takes it all.
+    f.PasteArgument1Btn->click();
+    EXPECT_EQ(f.Argument1Edit->text(), "7");
+    EXPECT_EQ(f.ResultEdit->text(), "0.010021");  // saturation pressure at 7 °C
+    f.CopyResultBtn->click();
+    EXPECT_EQ(clip->text(), "0.010021");
+    f.PasteBtn->click();
+    EXPECT_EQ(f.Display->text(), "70.010021");
+}
+
 TEST_F(Window, MemoryStoreAndRestore) {
     TKXCalculatorForm& f = *form_;
     f.Display->setText("5");
