@@ -10,6 +10,8 @@ namespace kx::gas::aga8 {
 
 namespace {
 
+typedef double TPair2 __attribute__((vector_size(16)));
+
 // Binary tables filled once: the star values at [i][j] (i ≤ j; 1 where the
 // standard lists none), E_ij and G_ij, and for every pair and n = 1 ... 18
 // the composition-free factor a_n B*_nij E_ij^u_n (K_i K_j)^(3/2).
@@ -17,7 +19,9 @@ struct TBinaries {
     double U5[kNGSlots][kNGSlots];    // (U*^5 − 1)(E_i E_j)^(5/2)
     double K5[kNGSlots][kNGSlots];    // (K*^5 − 1)(K_i K_j)^(5/2)
     double G1[kNGSlots][kNGSlots];    // (G* − 1)(G_i + G_j)
-    double Bs[kNGSlots][kNGSlots][18];
+    // 18 values as 9 pairs of doubles, so that the sums over the
+    // composition run two terms at a time
+    TPair2 Bs[kNGSlots][kNGSlots][9];
     double Ei25[kNGSlots], Ki25[kNGSlots];
 };
 
@@ -60,7 +64,7 @@ TBinaries Build() {
                 const double Bstar = Pow(Gij - c.g + 1, c.g) * Pow(a.Q * b.Q - c.q + 1, c.q) *
                                      Pow(std::sqrt(a.F * b.F) - c.f + 1, c.f) * Pow(a.S * b.S - c.s + 1, c.s) *
                                      Pow(a.W * b.W - c.w + 1, c.w);
-                t.Bs[i][j][n] = c.a * Bstar * Pow(Eij, c.u) * kk;
+                t.Bs[i][j][n / 2][n % 2] = c.a * Bstar * Pow(Eij, c.u) * kk;
             }
             t.U5[i][j] = (Pow(us[i][j], 5) - 1) * t.Ei25[i] * t.Ei25[j];
             t.K5[i][j] = (Pow(ks[i][j], 5) - 1) * t.Ki25[i] * t.Ki25[j];
@@ -86,6 +90,7 @@ TState MakeState(const TNGReduced& percent, double T) {
         if (s.x[i] != 0) present[count++] = i;
     }
     double sumU = 0, sumK = 0, U5 = 0, K5 = 0, G = 0, Q = 0, F = 0;
+    TPair2 bn[9] = {};
     for (int a = 0; a < count; ++a) {
         const int i = present[a];
         const double xi = s.x[i];
@@ -96,19 +101,21 @@ TState MakeState(const TNGReduced& percent, double T) {
         G += xi * c.G;
         Q += xi * c.Q;
         F += xi * xi * c.F;
-        const double* bs = bt.Bs[i][i];
-        for (int n = 0; n < 18; ++n) s.Bn[n] += xi * xi * bs[n];
+        const TPair2* bs = bt.Bs[i][i];
+        for (int n = 0; n < 9; ++n) bn[n] += xi * xi * bs[n];
         for (int b = a + 1; b < count; ++b) {
             const int j = present[b];
             const double xij = xi * s.x[j];
             U5 += xij * bt.U5[i][j];
             K5 += xij * bt.K5[i][j];
             G += xij * bt.G1[i][j];
-            const double* p = bt.Bs[i][j];
+            const TPair2* p = bt.Bs[i][j];
             const double w = 2 * xij;
-            for (int n = 0; n < 18; ++n) s.Bn[n] += w * p[n];
+#pragma GCC unroll 9
+            for (int n = 0; n < 9; ++n) bn[n] += w * p[n];
         }
     }
+    for (int n = 0; n < 18; ++n) s.Bn[n] = bn[n / 2][n % 2];
     U5 = sumU * sumU + 2 * U5;
     K5 = sumK * sumK + 2 * K5;
     const double U = Pow(U5, 0.2);
@@ -161,7 +168,11 @@ TState MakeState(const TNGReduced& percent, double T) {
     return s;
 }
 
-TResidual Residual(const TState& s, double rhoR, bool full) {
+namespace {
+// The residual sums; the property pass (Full) adds α^r and its τ
+// derivatives to the pressure derivatives the density solver needs.
+template <bool full>
+TResidual ResidualSums(const TState& s, double rhoR) {
     TResidual r;
     const double rhoM = rhoR / s.K3;
     double rp[10], ex[5];
@@ -183,7 +194,7 @@ TResidual Residual(const TState& s, double rhoR, bool full) {
         z += b.c0 * v * g;
         a11 += b.c0 * v * (b.b - (b.k + 1) * ck + g * g);
         a12 += (b.c0 - b.cu) * v * g;
-        if (full) {
+        if constexpr (full) {
             ar += b.c0 * v;
             tar += b.cu * v;
             ttar += b.cuu * v;
@@ -192,15 +203,34 @@ TResidual Residual(const TState& s, double rhoR, bool full) {
     r.Z = 1 + z;
     r.A11 = 1 + a11;
     r.A12 = 1 + a12;
-    if (full) {
+    if constexpr (full) {
         r.ar = ar;
         r.tAr = tar;
         r.ttAr = ttar;
     }
     return r;
 }
+}  // namespace
 
-double ISO1L_Z(const TState& s, double rhoR) { return Residual(s, rhoR, false).Z; }
+TResidual Residual(const TState& s, double rhoR, bool full) {
+    return full ? ResidualSums<true>(s, rhoR) : ResidualSums<false>(s, rhoR);
+}
+
+double ISO1L_Z(const TState& s, double rhoR) {
+    // the compression factor alone, as the density solver needs it
+    const double rhoM = rhoR / s.K3;
+    double rp[10], ex[5];
+    rp[0] = 1;
+    for (int k = 1; k < 10; ++k) rp[k] = rp[k - 1] * rhoR;
+    ex[0] = 1;
+    for (int k = 1; k < 5; ++k) ex[k] = std::exp(-rp[k]);
+    double z = s.B * rhoM - rhoR * s.S0;
+    for (int j = 0; j < s.binCount; ++j) {
+        const TCBin& b = s.bins[j];
+        z += b.c0 * rp[b.b] * ex[b.k] * (b.b - (b.k ? b.k * rp[b.k] : 0));
+    }
+    return 1 + z;
+}
 
 TIdealPart IdealPart(const TState& s, double rhoM) {
     constexpr double kInvTTheta = 0.00335401643468053;  // 1/298.15 K

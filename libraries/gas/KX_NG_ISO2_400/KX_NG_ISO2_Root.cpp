@@ -1,6 +1,5 @@
 #include "KX_NG_ISO2_Root.h"
 
-#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -29,7 +28,6 @@ struct TDerived {
     std::array<std::array<int, 12>, 15> depT;
     std::vector<TDepartureTerm> expSets;     // distinct (d, η, ε, β, γ) of exponential terms
     std::array<std::array<int, 12>, 15> depSet;
-    std::vector<int> tOrder;                 // exponent indices by ascending t
     // Pure fluids whose equations share every (d, t, c) row (the twelve-term
     // and the 24-term forms): their coefficients are combined per row first.
     struct TFamily {
@@ -42,6 +40,11 @@ struct TDerived {
     // (unweighted): the pressure at the reducing point costs one sum.
     double pureA01[kNGSlots];
     double depA01[15];
+    // The departure functions as distinct term tables (the generalized one
+    // serves eight pairs): each is summed once per call with the total
+    // weight of its pairs.
+    std::vector<int> functionPair;           // a pair (index into Departures) that uses the function
+    int functionOf[15];
 };
 
 int TIndex(std::vector<double>& v, double t) {
@@ -83,7 +86,6 @@ TDerived Derive() {
     // Every published exponent is a multiple of 1/8 or 1/20: τ^t is formed
     // as a whole power of τ^(1/40).
     for (double t : g.tValues) g.t40.push_back(static_cast<int>(std::lround(40 * t)));
-    for (std::size_t k = 0; k < g.tValues.size(); ++k) g.tOrder.push_back(static_cast<int>(k));
     for (int i = 0; i < kNGSlots; ++i) {
         const auto& rows = PureTerms[i];
         int found = -1;
@@ -101,10 +103,19 @@ TDerived Derive() {
         g.families[found].members.push_back(i);
         g.familyOf[i] = found;
     }
-    std::sort(g.tOrder.begin(), g.tOrder.end(), [&](int a, int b) { return g.t40[a] < g.t40[b]; });
     for (int i = 0; i < kNGSlots; ++i) {
         g.pureA01[i] = 0;
         for (const TPureTerm& r : PureTerms[i]) g.pureA01[i] += r.n * (r.c == 0 ? r.d : (r.d - r.c) * std::exp(-1.0));
+    }
+    for (int k = 0; k < static_cast<int>(Departures.size()); ++k) {
+        int f = -1;
+        for (std::size_t q = 0; q < g.functionPair.size() && f < 0; ++q)
+            if (Departures[g.functionPair[q]].terms.data() == Departures[k].terms.data()) f = static_cast<int>(q);
+        if (f < 0) {
+            g.functionPair.push_back(k);
+            f = static_cast<int>(g.functionPair.size() - 1);
+        }
+        g.functionOf[k] = f;
     }
     for (int k = 0; k < static_cast<int>(Departures.size()); ++k) {
         const TDeparture& d = Departures[k];
@@ -145,7 +156,7 @@ const TDerived& Derived() {
     return g;
 }
 
-constexpr int kMaxT = 96;
+constexpr int kMaxT = 96;  // distinct exponents (76 in the published tables)
 
 }  // namespace
 
@@ -171,8 +182,10 @@ TMixture MakeMixture(const TNGReduced& percent) {
             const int j = m.present[b];
             const double xj = m.x[j];
             const double xx = xi * xj * (xi + xj);
-            vr += xx * g.cv[i][j] / (g.bv2[i][j] * xi + xj);
-            tr += xx * g.ct[i][j] / (g.bt2[i][j] * xi + xj);
+            // (x_i + x_j)/(β² x_i + x_j) is 1 where β is 1, as for most pairs
+            const double bv2 = g.bv2[i][j], bt2 = g.bt2[i][j];
+            vr += bv2 == 1 ? xi * xj * g.cv[i][j] : xx * g.cv[i][j] / (bv2 * xi + xj);
+            tr += bt2 == 1 ? xi * xj * g.ct[i][j] : xx * g.ct[i][j] / (bt2 * xi + xj);
             const int d = g.depOf[i][j];
             if (d >= 0 && Departures[d].F != 0) {
                 m.dep[m.depCount] = d;
@@ -203,16 +216,18 @@ void AddToBin(std::array<TBin, N>& bins, int& count, int (&slot)[64], int key, d
 
 void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
     const TDerived& g = Derived();
-    // τ^t of every exponent, in ascending order, each from the one before by
-    // a whole power of τ^(1/40)
+    // τ^t of every exponent t = k/40 as τ^(k div 40) τ^((k mod 40)/40)
+    double whole[32], part[40];
+    part[0] = 1;
+    part[1] = tau == 1 ? 1 : std::exp(std::log(tau) / 40);
+    for (int j = 2; j < 40; ++j) part[j] = part[j - 1] * part[1];
+    whole[0] = 1 / tau;  // τ^-1
+    whole[1] = 1;
+    for (int j = 2; j < 32; ++j) whole[j] = whole[j - 1] * tau;
     double tp[kMaxT];
-    const double root = tau == 1 ? 1 : std::exp(std::log(tau) / 40);
-    int k40 = 0;
-    double acc = 1;
-    for (int k : g.tOrder) {
-        acc *= IntPower(root, g.t40[k] - k40);
-        k40 = g.t40[k];
-        tp[k] = acc;
+    for (std::size_t k = 0; k < g.t40.size(); ++k) {
+        const int q = g.t40[k] >= 0 ? g.t40[k] / 40 : -1, r = g.t40[k] - 40 * q;
+        tp[k] = whole[q + 1] * part[r];
     }
     auto power = [&](int k) { return tp[k]; };
     terms.tau = tau;
@@ -241,12 +256,15 @@ void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
                      coef[f][k] * power(g.pureT[first][k]), r.t);
         }
     }
-    for (int a = 0; a < m.depCount; ++a) {
-        const int k = m.dep[a];
+    double weight[15] = {};
+    for (int a = 0; a < m.depCount; ++a) weight[g.functionOf[m.dep[a]]] += m.depW[a];
+    for (std::size_t f = 0; f < g.functionPair.size(); ++f) {
+        if (weight[f] == 0) continue;
+        const int k = g.functionPair[f];
         const TDeparture& d = Departures[k];
         for (std::size_t n = 0; n < d.terms.size(); ++n) {
             const TDepartureTerm& r = d.terms[n];
-            const double v = m.depW[a] * r.n * power(g.depT[k][n]);
+            const double v = weight[f] * r.n * power(g.depT[k][n]);
             if (static_cast<int>(n) < d.KPol)
                 AddToBin(terms.poly, terms.polyCount, polySlot, static_cast<int>(r.d), v, r.t);
             else
@@ -255,7 +273,11 @@ void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
     }
 }
 
-TResidual Residual(const TTauTerms& terms, double delta, bool full) {
+namespace {
+// The residual sums; the property pass (Full) adds α^r and the τ
+// derivatives to the two δ derivatives the density solver needs.
+template <bool full>
+TResidual ResidualSums(const TTauTerms& terms, double delta) {
     const TDerived& gd = Derived();
     // δ^k and exp(−δ^k) for the whole numbers the exponents take
     double dp[8], ex[7];
@@ -269,7 +291,7 @@ TResidual Residual(const TTauTerms& terms, double delta, bool full) {
     auto add = [&](const TBin& b, double base, double g, double gg) {
         r.a01 += g * b.a * base;
         r.a02 += gg * b.a * base;
-        if (full) {
+        if constexpr (full) {
             r.a00 += b.a * base;
             r.a10 += b.at * base;
             r.a20 += b.att * base;
@@ -300,6 +322,11 @@ TResidual Residual(const TTauTerms& terms, double delta, bool full) {
         add(b, dp[static_cast<int>(e.d)] * G, g, g * g - e.d - 2 * e.eta * delta * delta);
     }
     return r;
+}
+}  // namespace
+
+TResidual Residual(const TTauTerms& terms, double delta, bool full) {
+    return full ? ResidualSums<true>(terms, delta) : ResidualSums<false>(terms, delta);
 }
 
 TIdealPart IdealPart(const TMixture& m, double c, double T) {
