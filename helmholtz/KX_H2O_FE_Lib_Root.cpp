@@ -77,7 +77,7 @@ TH2O_FE::TH2O_FE() {
     // liquid of water by so much that the search finds no bracket.
     Pcr_ = 1e5;
     Dcr_ = kx::iapws95::Rhoc;
-    Hc_ = 2087.546845;
+    Hc_ = 2084.256256;  // h at the critical point, Tc and 322 kg/m3
     Tt_ = 0.01;
     Pt_ = 0.00611654771;  // the formulation's own saturation pressure at 273.16 K
     Pmin = 1e-6;

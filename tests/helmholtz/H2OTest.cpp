@@ -145,6 +145,17 @@ TEST(H2O, MeltingAndSublimationLines) {
     EXPECT_NEAR(ice::MeltingTemperature(ice::Pt), ice::Tt, 1e-9);
 }
 
+// Above the critical pressure the flash labels a state liquid below the
+// enthalpy of the critical point and vapour above it.
+TEST(H2O, CriticalEnthalpyLabelsTheSupercriticalFluid) {
+    EXPECT_NEAR(H2O_FE->Hc_, H2O_FE->HDT(322, 373.946), 1e-6);
+    unsigned char m[256];
+    std::int32_t c = 0;
+    EXPECT_EQ(H2O_FE->XPH(300, 2080, m, 255, c), 0);
+    EXPECT_EQ(H2O_FE->XPH(300, 2086, m, 255, c), 1);
+    EXPECT_EQ(c, 0);
+}
+
 // The fluid ends where the liquid meets ice: at 1000 bar(a) about -8.94 °C,
 // at 10000 bar(a) (ice VI) about 27.09 °C; at and below the triple-point
 // pressure the triple point itself.
