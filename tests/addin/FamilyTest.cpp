@@ -162,6 +162,36 @@ TEST_F(AddInTest, OrificeFlowAgreesWithItsParts) {
     EXPECT_LT(c.Num, 0.61);
 }
 
+// Methane with dry air (79 % N2, 21 % O2): at the stoichiometric air flow,
+// 2/0.21 kmol of air per kmol of methane, the flue gas is 1 CO2, 2 H2O and
+// 7.5238 N2 out of 10.5238 kmol and no oxygen; the air flow for no residual
+// oxygen is that flow, and the flow for 3 % dry oxygen gives 3 % back.
+TEST_F(AddInTest, MethaneBurnerBalance) {
+    const double airMolarMass = 0.79 * 28.0134 + 0.21 * 31.9988, stoich = 2 / 0.21 * airMolarMass;
+    const std::string air = "{\"N2\";\"O2\"}", airComp = "{79;21}", gas = "{\"CH4\"}";
+    auto airflow = [&](const char* o2, const char* method) {
+        return Call("KX_NGO2_AIRFLOW", {air, airComp, "16.043", gas, "{100}", "0", o2, method, "", "", ""});
+    };
+    EXPECT_NEAR(airflow("0", "FALSE").Num, stoich, 1e-9);
+    auto burn = [&](const std::string& mAir) {
+        return Call("KX_NGBurner_MB",
+                    {mAir, air, airComp, "16.043", gas, "{100}", "0", "_", "FALSE", "", "", ""});
+    };
+    const Result fg = burn(airflow("0", "FALSE").Format());
+    ASSERT_EQ(fg.Type, xltypeMulti) << fg.Format();
+    const double total = 1 + 2 + 2 / 0.21 * 0.79;
+    EXPECT_NEAR(fg.Cells[0].Num, 100 * (2 / 0.21 * 0.79) / total, 1e-6);  // N2
+    EXPECT_NEAR(fg.Cells[1].Num, 0, 1e-6);                                 // O2
+    EXPECT_NEAR(fg.Cells[4].Num, 100 * 2 / total, 1e-6);                   // H2O
+    EXPECT_NEAR(fg.Cells[5].Num, 100 * 1 / total, 1e-6);                   // CO2
+    const Result dry = airflow("3", "FALSE");
+    const Result back = burn(dry.Format());
+    ASSERT_EQ(back.Type, xltypeMulti) << back.Format();
+    EXPECT_NEAR(100 * back.Cells[1].Num / (100 - back.Cells[4].Num), 3, 1e-9);
+    EXPECT_NEAR(burn(airflow("3", "TRUE").Format()).Cells[1].Num, 3, 1e-9);
+    EXPECT_EQ(burn(std::to_string(stoich * 0.99)).Cells[0].Text, "KX_NGBurner_MB; Not enough air for complete combustion.");
+}
+
 // Round trips of the psychrometric functions through the worksheet.
 TEST_F(AddInTest, PsychrometricRoundTrips) {
     for (double tdb : {-20.0, 0.0, 25.0, 60.0, 95.0})

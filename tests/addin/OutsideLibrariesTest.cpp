@@ -72,6 +72,10 @@ TEST(OutsideHostile, EveryExportAnswers) {
                 KX_FG_Chiller_T_OUT_(a[0], a[6], a[10], a[6], comp, a[7], nullptr, out, &x, &y, &z, m, 255, c);
                 return z;
             });
+            check("KX_NGBurner_MB", [&](unsigned char* m, std::int32_t* c) {
+                KX_NGBurner_MB_(a[9], comp, a[0], ng, a[1], &x, out, m, 255, c);
+                return x;
+            });
             check("KX_NGO2_AIRFLOW", [&](unsigned char* m, std::int32_t* c) {
                 return KX_NGO2_AIRFLOW_(comp, a[0], ng, a[1], a[2], 0, m, 255, c);
             });

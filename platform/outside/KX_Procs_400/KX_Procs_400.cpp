@@ -1,13 +1,14 @@
 // The process library: moist air by the ASHRAE relations, the composition
-// of humid air of the standard atmosphere, and a flue gas chiller by an
-// ideal-gas balance. The burner mass balance and the air flow from residual
-// oxygen answer "not available".
+// of humid air of the standard atmosphere, the mass balance of a natural gas
+// burner with complete combustion and its air flow from the residual
+// oxygen, and a flue gas chiller by an ideal-gas balance.
 #include "platform/outside/KX_Procs_400/KX_Procs_400.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/KX_Utils.h"
+#include "platform/outside/KX_Procs_400/Combustion.h"
 #include "platform/outside/KX_Procs_400/Psychrometrics.h"
 
 namespace {
@@ -15,10 +16,12 @@ namespace {
 using kx::ShortString;
 namespace ps = kx::psychro;
 
-// Library codes beyond the shared ones: an unknown standard text, a
-// function this library does not compute.
-constexpr std::int32_t errStandard = 13, errNotAvailable = 90;
+// Library code beyond the shared ones: an unknown standard text.
+constexpr std::int32_t errStandard = 13;
 constexpr std::int32_t errCompositionLow = 18;
+// A negative flow; too little air for complete combustion, or a residual
+// oxygen that no air flow gives.
+constexpr std::int32_t errFlow = 12, errAir = 14;
 
 using TMsg = unsigned char*;
 
@@ -66,13 +69,6 @@ template <class Body>
 double Frame(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode, Body&& body) {
     return kx::PropertyFrame(name, ErrMsg, ErrMsgMax, ErrCode, [&](TMsg m, std::int32_t mx, std::int32_t& c) {
         return body(TChecks{name, m, mx, c});
-    });
-}
-
-double NotAvailable(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    return Frame(name, ErrMsg, ErrMsgMax, ErrCode, [](const TChecks& k) {
-        k.Message("Not available in this library.", errNotAvailable);
-        return 0.0;
     });
 }
 
@@ -200,16 +196,74 @@ KX_EXPORT double KX_AIR_TdewTdbBRH_(double Tdb, double B, double RH, KX_PROCS_MS
     });
 }
 
-KX_EXPORT void KX_NGBurner_MB_(double, const double*, double, const double*, double, double* Further, double* FGComp,
-                               KX_PROCS_MSG) {
-    if (Further) *Further = 0;
-    if (FGComp)
-        for (int i = 0; i < 8; ++i) FGComp[i] = 0;
-    NotAvailable("KX_NGBurner_MB", ErrMsg, ErrMsgMax, ErrCode);
+namespace {
+
+// The checks the two burner functions share; true when one failed.
+bool BurnerInputs(const TChecks& k, const double* AirComp, const double* NGComp, double MNG, double MWS) {
+    if (!AirComp || !NGComp) return k.Message("A composition is missing.", errCompositionLow);
+    double airSum = 0, ngSum = 0;
+    for (int i = 0; i < 8; ++i) {
+        if (k.Fail(AirComp[i], 0, "<", "Air Composition", "mol%", errCompositionLow)) return true;
+        airSum += AirComp[i];
+    }
+    for (int i = 0; i < 58; ++i) {
+        if (k.Fail(NGComp[i], 0, "<", "NG Composition", "mol%", errCompositionLow)) return true;
+        ngSum += NGComp[i];
+    }
+    if (!(airSum > 0) || !std::isfinite(airSum)) return k.Message("The air composition is empty.", errCompositionLow);
+    if (!(ngSum > 0) || !std::isfinite(ngSum)) return k.Message("The NG composition is empty.", errCompositionLow);
+    return k.Fail(MNG, 0, "<", "NG Flow", "kg/s", errFlow) || k.Fail(MWS, 0, "<", "WS Flow", "kg/s", errFlow);
 }
 
-KX_EXPORT double KX_NGO2_AIRFLOW_(const double*, double, const double*, double, double, std::uint8_t, KX_PROCS_MSG) {
-    return NotAvailable("KX_NGO2_AIRFLOW", ErrMsg, ErrMsgMax, ErrCode);
+}  // namespace
+
+KX_EXPORT void KX_NGBurner_MB_(double MAir, const double* AirComp, double MNG, const double* NGComp, double MWS,
+                               double* Further, double* FGComp, KX_PROCS_MSG) {
+    double comp[8] = {}, total = 0;
+    Frame("KX_NGBurner_MB", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        if (BurnerInputs(k, AirComp, NGComp, MNG, MWS) || k.Fail(MAir, 0, "<", "Air Flow", "kg/s", errFlow)) return 0.0;
+        namespace cb = kx::combustion;
+        const cb::TFlueGas fg = cb::Burn(AirComp, MAir / cb::AirMolarMass(AirComp), NGComp,
+                                         MNG / cb::GasMolarMass(NGComp), MWS);
+        if (fg.n[1] < -1e-12 * (MAir + MNG))
+            return k.Message("Not enough air for complete combustion.", errAir), 0.0;
+        double n = 0;
+        for (double v : fg.n) n += v > 0 ? v : 0;
+        if (!(n > 0)) return k.Message("No flue gas.", errFlow), 0.0;
+        for (int i = 0; i < 8; ++i) comp[i] = fg.n[i] > 0 ? 100 * fg.n[i] / n : 0;
+        total = MAir + MNG + MWS;
+        return 0.0;
+    });
+    const bool ok = kx::MsgEmpty(ErrMsg);
+    if (Further) *Further = ok ? total : 0;
+    if (FGComp)
+        for (int i = 0; i < 8; ++i) FGComp[i] = ok ? comp[i] : 0;
+}
+
+// The flue gas flows are linear in the air flow: two balances give the
+// air flow at which the oxygen takes the measured share of the flue gas,
+// wet or, for a dry measurement, without its water.
+KX_EXPORT double KX_NGO2_AIRFLOW_(const double* AirComp, double MNG, const double* NGComp, double MWS, double O2,
+                                  std::uint8_t O2Method, KX_PROCS_MSG) {
+    return Frame("KX_NGO2_AIRFLOW", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
+        if (BurnerInputs(k, AirComp, NGComp, MNG, MWS) || k.Fail(O2, 0, "<", "O2", "mol%", errCompositionLow) ||
+            k.Fail(O2, 100, ">=", "O2", "mol%", errCompositionLow))
+            return 0.0;
+        namespace cb = kx::combustion;
+        const double nNG = MNG / cb::GasMolarMass(NGComp);
+        const cb::TFlueGas a = cb::Burn(AirComp, 0, NGComp, nNG, MWS), b = cb::Burn(AirComp, 1, NGComp, nNG, MWS);
+        auto total = [&](const cb::TFlueGas& f) {
+            double n = 0;
+            for (int i = 0; i < 8; ++i) n += (O2Method || i != 4) ? f.n[i] : 0;
+            return n;
+        };
+        const double y = O2 / 100, aT = total(a), bT = total(b) - aT, aO = a.n[1], bO = b.n[1] - aO;
+        const double den = bO - y * bT;
+        const double nAir = den > 0 ? (y * aT - aO) / den : -1;
+        if (!(nAir >= 0) || !std::isfinite(nAir))
+            return k.Message("The residual oxygen cannot be reached with this air.", errAir), 0.0;
+        return nAir * cb::AirMolarMass(AirComp);
+    });
 }
 
 // Cooling to the setpoint at the outlet pressure: water beyond saturation
@@ -224,7 +278,7 @@ KX_EXPORT void KX_FG_Chiller_T_OUT_(double MIn, double PIn, double TIn, double P
     Frame("KX_FG_Chiller_T_OUT", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
         if (!ValidStandard(Standard, {"VDI", "PTC"}))
             return k.Message("Unknown standard; VDI and PTC are known.", errStandard), 0.0;
-        if (k.Fail(MIn, 0, "<", "Mass Flow", "kg/s", 12) || k.Pressure(PIn) || k.Pressure(POut) ||
+        if (k.Fail(MIn, 0, "<", "Mass Flow", "kg/s", errFlow) || k.Pressure(PIn) || k.Pressure(POut) ||
             k.Fail(TIn, 0, "<", "Inlet Temperature", "\xB0" "C", kx::errTempLow) ||
             k.Fail(TIn, 1000, ">", "Inlet Temperature", "\xB0" "C", kx::errTempHigh) ||
             k.Fail(TSet, 0, "<", "Setpoint", "\xB0" "C", kx::errTempLow) ||
