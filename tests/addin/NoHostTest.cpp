@@ -24,6 +24,8 @@ TEST(NoHost, OpenFailsWithoutCallbackAndLooksAgainNextTime) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("MdCallBack12"), std::string::npos);
     EXPECT_EQ(count()->val.num, 0);
     EXPECT_EQ(close(), 1);
+    // The add-in loads no "xlcall32" of its own (nothing in it is called).
+    EXPECT_EQ(dlopen("libxlcall32.so", RTLD_LAZY | RTLD_NOLOAD), nullptr);
 
     void* host = dlopen(KX_HOST_LIBRARY, RTLD_NOW | RTLD_GLOBAL);
     ASSERT_NE(host, nullptr) << dlerror();
