@@ -57,6 +57,7 @@ BENCHMARK(DenseSweep<outside_grid::Psychrometrics>)
     ->Name("DenseSweep/Psychrometrics")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
+BENCHMARK(DenseSweep<outside_grid::Process>)->Name("DenseSweep/Process")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK(DenseSweep<outside_grid::Flow>)->Name("DenseSweep/Flow")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -142,6 +142,73 @@ inline TCount Psychrometrics(int stride) {
     return n;
 }
 
+// Humid air, burners and chillers: the air of every temperature, pressure
+// and humidity sums to 100 %; a methane and a rich natural gas burnt with
+// 1 to 3 times their air and water injection give back their residual
+// oxygen through the air flow function; chillers from 0 to 1000 °C keep
+// their mass, cool and close their composition.
+inline TCount Process(int stride) {
+    TCount n;
+    auto ask = [&](auto f) {
+        return Ask(n, [&](unsigned char* m, std::int32_t mx, std::int32_t* c) { return f(m, mx, c); });
+    };
+    for (double P : {0.5, 1.01325, 5.0})
+        for (double T = -100; T <= 200; T += 5.0 * stride)
+            for (double RH = 0; RH <= 100; RH += 10.0 * stride) {
+                double comp[8];
+                const TAnswer a = ask([&](unsigned char* m, std::int32_t mx, std::int32_t* c) {
+                    KX_Air_Comp_(comp, nullptr, P, T, RH, m, mx, c);
+                    double s = 0;
+                    for (double v : comp) s += v;
+                    return s;
+                });
+                if (a.code == 3) continue;  // water vapour at the pressure: no humid air
+                if (!a.Ok() || std::fabs(a.value - 100) > 1e-9) n.Fail("air composition at " + State({P, T, RH}));
+            }
+    const double air[8] = {78.084, 20.9476, 0.934, 0.0018, 0, 0.0314, 0, 0};
+    double methane[58] = {100}, rich[58] = {85, 8, 3, 1, 1};
+    rich[51] = 1.5, rich[53] = 0.5;  // N2, CO2
+    for (const double* gas : {methane, rich})
+        for (double lambda = 1.0; lambda <= 3.0; lambda += 0.05 * stride)
+            for (double ws = 0; ws <= 2; ws += 0.5 * stride)
+                for (bool wet : {false, true}) {
+                    // The stoichiometric air first, then lambda times it.
+                    const TAnswer st = ask([&](unsigned char* m, std::int32_t mx, std::int32_t* c) {
+                        return KX_NGO2_AIRFLOW_(air, 1, gas, ws, 0, wet, m, mx, c);
+                    });
+                    double fg[8], mfg = 0;
+                    const TAnswer b = ask([&](unsigned char* m, std::int32_t mx, std::int32_t* c) {
+                        KX_NGBurner_MB_(lambda * st.value, air, 1, gas, ws, &mfg, fg, m, mx, c);
+                        return mfg;
+                    });
+                    if (!st.Ok() || !b.Ok() || std::fabs(mfg - (lambda * st.value + 1 + ws)) > 1e-9 * mfg) {
+                        n.Fail("burner at " + State({lambda, ws}) + " " + st.msg + b.msg);
+                        continue;
+                    }
+                    const double o2 = wet ? fg[1] : 100 * fg[1] / (100 - fg[4]);
+                    const TAnswer back = ask([&](unsigned char* m, std::int32_t mx, std::int32_t* c) {
+                        return KX_NGO2_AIRFLOW_(air, 1, gas, ws, o2, wet, m, mx, c);
+                    });
+                    n.RoundTrip(std::fabs(back.value / (lambda * st.value) - 1), 1e-9,
+                                "air flow at " + State({lambda, ws, double(wet)}));
+                }
+    const double flue[8] = {72, 3, 0.9, 0, 16, 8.1, 0, 0};
+    for (double tin = 0; tin <= 1000; tin += 25.0 * stride)
+        for (double tset = 0; tset <= tin; tset += 10.0 * stride)
+            for (double pout : {0.9, 1.0, 3.0}) {
+                double out[8], mout = 0, tout = 0, q = 0;
+                const TAnswer a = ask([&](unsigned char* m, std::int32_t mx, std::int32_t* c) {
+                    KX_FG_Chiller_T_OUT_(10, 1.05, tin, pout, flue, tset, nullptr, out, &mout, &tout, &q, m, mx, c);
+                    return q;
+                });
+                double s = 0;
+                for (double v : out) s += v;
+                if (!a.Ok() || std::fabs(s - 100) > 1e-9 || mout > 10 || mout <= 0 || tout != tset || q < 0)
+                    n.Fail("chiller at " + State({tin, tset, pout}) + " " + a.msg);
+            }
+    return n;
+}
+
 // Every device over beta and the Reynolds number; the mass flow of each
 // over pressures, differentials and sizes, with its discharge coefficient
 // measured back from the flow.

@@ -17,6 +17,7 @@ void Expect(const outside_grid::TCount& n) {
 TEST(OutsideGrid, SolarPositionEverywhere) { Expect(outside_grid::Solar(4)); }
 TEST(OutsideGrid, PsychrometricsOverTheirRange) { Expect(outside_grid::Psychrometrics(4)); }
 TEST(OutsideGrid, FlowDevicesOverTheirRange) { Expect(outside_grid::Flow(4)); }
+TEST(OutsideGrid, AirBurnersAndChillers) { Expect(outside_grid::Process(4)); }
 
 // Hostile numbers into every numeric argument: an answer with code 0 and
 // no message, or 0 with a code and a message under the function's origin.

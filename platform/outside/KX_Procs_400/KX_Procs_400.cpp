@@ -276,7 +276,7 @@ KX_EXPORT void KX_FG_Chiller_T_OUT_(double MIn, double PIn, double TIn, double P
                                     double* Q, KX_PROCS_MSG) {
     double comp[8] = {}, m = 0, q = 0;
     Frame("KX_FG_Chiller_T_OUT", ErrMsg, ErrMsgMax, ErrCode, [&](const TChecks& k) {
-        if (!ValidStandard(Standard, {"VDI", "PTC"}))
+        if (!ValidStandard(Standard, {"", "VDI", "PTC"}))  // empty: VDI
             return k.Message("Unknown standard; VDI and PTC are known.", errStandard), 0.0;
         if (k.Fail(MIn, 0, "<", "Mass Flow", "kg/s", errFlow) || k.Pressure(PIn) || k.Pressure(POut) ||
             k.Fail(TIn, 0, "<", "Inlet Temperature", "\xB0" "C", kx::errTempLow) ||
