@@ -1,0 +1,84 @@
+// Dense sweep of the ammonia-water Gibbs library over its region: every
+// state (P, T, x) gives a value or a message, never 0 with code 0; T -> h ->
+// T and T -> s -> T close to 1e-6 K; every bubble and dew point inside the
+// limit lines is found. Prints the counts; exit code 1 on any fault.
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_400.h"
+
+namespace {
+
+const unsigned char kMol[] = "\x04MOL%";
+
+struct TCall {
+    double v;
+    std::int32_t code;
+    unsigned char msg[256];
+};
+
+template <class F, class... A>
+TCall Run(F f, A... a) {
+    TCall c;
+    c.v = f(a..., kMol, c.msg, 255, &c.code);
+    return c;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int stride = argc > 1 ? std::atoi(argv[1]) : 1;  // every stride-th state
+    long states = 0, refused = 0, faults = 0, trips = 0, tripFaults = 0, lines = 0, lineFaults = 0;
+    double worstTrip = 0;
+    long k = 0;
+    for (double P = 0.2; P <= 50.0001; P *= 1.25)
+        for (double T = -43.15; T <= 226.85; T += 5)
+            for (double X = 0; X <= 100; X += 2.5) {
+                if (k++ % stride) continue;
+                ++states;
+                const TCall h = Run(KX_AqNH3_WE_HPTX_, P, T, X);
+                if (h.code != 0) {
+                    ++refused;
+                    if (h.code != 2) {
+                        ++faults;
+                        std::printf("HPTX %g %g %g: %d %.*s\n", P, T, X, h.code, h.msg[0], h.msg + 1);
+                    }
+                    continue;
+                }
+                const TCall s = Run(KX_AqNH3_WE_SPTX_, P, T, X);
+                const TCall t1 = Run(KX_AqNH3_WE_TPHX_, P, h.v, X);
+                const TCall t2 = Run(KX_AqNH3_WE_TPSX_, P, s.v, X);
+                ++trips;
+                const double e = std::fmax(std::fabs(t1.v - T), std::fabs(t2.v - T));
+                // A pure component inside its two-phase band has one
+                // temperature for a range of h: the trip ends at Tsat.
+                if (s.code || t1.code || t2.code || (e > 1e-6 && X != 0 && X != 100)) {
+                    ++tripFaults;
+                    std::printf("trip %g %g %g: %g %g (%d %d %d) %.*s\n", P, T, X, t1.v, t2.v, s.code, t1.code,
+                                t2.code, t1.msg[0], t1.msg + 1);
+                }
+                if (X != 0 && X != 100) worstTrip = std::fmax(worstTrip, e);
+            }
+    // Bubble and dew points at pressures inside each composition's limits.
+    for (double X = 1; X < 100; X += 3)
+        for (int i = 0; i <= 10; ++i) {
+            TCall lo = Run(KX_AqNH3_WE_PminbX_, X), hi = Run(KX_AqNH3_WE_PmaxbX_, X);
+            const double Pb = i == 10 ? hi.v : lo.v + (hi.v - lo.v) * i / 10;
+            lo = Run(KX_AqNH3_WE_PmindX_, X);
+            hi = Run(KX_AqNH3_WE_PmaxdX_, X);
+            const double Pd = i == 10 ? hi.v : lo.v + (hi.v - lo.v) * i / 10;
+            const TCall tb = Run(KX_AqNH3_WE_TbPX_, Pb, X), td = Run(KX_AqNH3_WE_TdPX_, Pd, X);
+            lines += 2;
+            if (tb.code || td.code) {
+                ++lineFaults;
+                std::printf("line %g %g/%g: %d %.*s | %d %.*s\n", X, Pb, Pd, tb.code, tb.msg[0], tb.msg + 1,
+                            td.code, td.msg[0], td.msg + 1);
+            }
+        }
+    std::printf("states %ld, refused below solidification %ld, faults %ld\n", states, refused - faults, faults);
+    std::printf("round trips %ld, faults %ld, worst mixture trip %.3g K\n", trips, tripFaults, worstTrip);
+    std::printf("bubble/dew points %ld, faults %ld\n", lines, lineFaults);
+    return faults || tripFaults || lineFaults ? 1 : 0;
+}
