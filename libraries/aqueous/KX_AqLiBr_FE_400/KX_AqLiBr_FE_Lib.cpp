@@ -25,7 +25,6 @@ namespace {
 
 constexpr char kLib[] = "KX_AqLiBr_FE";
 constexpr double kXmolMax = 45.35;           // mol%, the Gibbs model
-constexpr double kXmolMaxTcr = 46.13;        // mol%, the crystallization line
 constexpr double kXmolMaxTransport = 38.36;  // mol%, viscosity and conductivity
 constexpr double kTransportTmin = -0.15;     // °C (273 K)
 constexpr double kTransportTmax = 226.85;    // °C (500 K)
@@ -129,18 +128,13 @@ double InverseTemperature(TChecks& k, TStateExport state, const char* quantity, 
 
 KX_AQ_EXPORT double KX_AqLiBr_FE_XX_(double X, const unsigned char* FromType, const unsigned char* ToType,
                                      KX_AQ_TAIL) {
-    return Export("XX", ErrMsg, ErrMsgMax, ErrCode, [&](TChecks& k) {
-        if (k.Negative(X) || k.Over100(X) || k.FractionType(FromType) || k.FractionType(ToType)) return 0.0;
-        return ConvertCompositionLiBr(X, ShortString::fromBuffer(FromType), ShortString::fromBuffer(ToType));
-    });
+    return Export("XX", ErrMsg, ErrMsgMax, ErrCode,
+                  [&](TChecks& k) { return ConvertBody(k, X, FromType, ToType); });
 }
 
 KX_AQ_EXPORT double KX_AqLiBr_FE_MMX_(double X, const unsigned char* FracType, KX_AQ_TAIL) {
-    return Export("MMX", ErrMsg, ErrMsgMax, ErrCode, [&](TChecks& k) {
-        TComposition c;
-        if (k.Negative(X) || k.Over100(X) || k.Compose(X, FracType, c)) return 0.0;
-        return MolarMassLiBrSolution(c.mol);
-    });
+    return Export("MMX", ErrMsg, ErrMsgMax, ErrCode,
+                  [&](TChecks& k) { return MolarMassBody(k, X, FracType); });
 }
 
 KX_AQ_EXPORT double KX_AqLiBr_FE_PsatTX_(double T, double X, const unsigned char* FracType, KX_AQ_TAIL) {
@@ -175,25 +169,13 @@ KX_AQ_EXPORT double KX_AqLiBr_FE_TsatPX_(double P, double X, const unsigned char
 }
 
 KX_AQ_EXPORT double KX_AqLiBr_FE_TcrX_(double X, const unsigned char* FracType, KX_AQ_TAIL) {
-    return Export("TcrX", ErrMsg, ErrMsgMax, ErrCode, [&](TChecks& k) {
-        TComposition c;
-        if (k.Negative(X) || k.Over100(X) || k.Compose(X, FracType, c) || k.MolAbove(c.mol, kXmolMaxTcr, "mol%"))
-            return 0.0;
-        return CrystallizationTemperature(c.mol);
-    });
+    return Export("TcrX", ErrMsg, ErrMsgMax, ErrCode,
+                  [&](TChecks& k) { return CrystallizationTemperatureBody(k, X, FracType); });
 }
 
 KX_AQ_EXPORT double KX_AqLiBr_FE_XcrT_(double T, const unsigned char* FracType, KX_AQ_TAIL) {
-    return Export("XcrT", ErrMsg, ErrMsgMax, ErrCode, [&](TChecks& k) {
-        // The search runs on [12, 38.36] mol%: its highest temperature is
-        // the crystallization temperature at 38.36 mol%, 132.83 °C.
-        if (k.TempBelow(T, kLiBrTmin) || k.TempAbove(T, CrystallizationTemperature(kXcrHigh)) ||
-            k.FractionType(FracType))
-            return 0.0;
-        const double x = CrystallizationFraction(T);
-        if (x == 0) return k.NoSolution();
-        return ConvertCompositionLiBr(x, "mol%", ShortString::fromBuffer(FracType));
-    });
+    return Export("XcrT", ErrMsg, ErrMsgMax, ErrCode,
+                  [&](TChecks& k) { return CrystallizationFractionBody(k, T, kLiBrTmin, FracType); });
 }
 
 KX_AQ_EXPORT double KX_AqLiBr_FE_VTX_(double T, double X, const unsigned char* FracType, KX_AQ_TAIL) {

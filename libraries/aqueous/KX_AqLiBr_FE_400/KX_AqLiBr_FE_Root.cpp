@@ -46,7 +46,8 @@ TLiBrGibbs LiBrGibbsState(double p, double t, double x) {
         f[i] = df[i] = 0;
         for (int j = 0; j < 5; ++j) f[i] += kFactor[i][j] * col[j], df[i] += kFactor[i][j] * dcol[j];
     }
-    const double G = kG[0] + kG[1] * x + kG[2] * x * x + (kG[3] + kG[4] * x + kG[5] * x * x) * T + (kG[6] + kG[7] * x) * T * T;
+    const double G =
+        kG[0] + kG[1] * x + kG[2] * x * x + (kG[3] + kG[4] * x + kG[5] * x * x) * T + (kG[6] + kG[7] * x) * T * T;
     const double G_T = kG[3] + kG[4] * x + kG[5] * x * x + 2 * (kG[6] + kG[7] * x) * T;
     const double G_TT = 2 * (kG[6] + kG[7] * x);
     const double G_x = kG[1] + 2 * kG[2] * x + (kG[4] + 2 * kG[5] * x) * T + kG[7] * T * T;

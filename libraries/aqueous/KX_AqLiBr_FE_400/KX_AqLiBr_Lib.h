@@ -25,6 +25,8 @@ double MolarMassLiBrSolution(double x_mol);
 // Crystallization temperature in °C of the solution of x_mol; -273.15
 // outside 0 to 46.13 mol%.
 double CrystallizationTemperature(double x_mol);
+// The end of the line, mol%.
+inline constexpr double kXcrLineEnd = 46.13;
 // The bracket of its inverse, mol%.
 inline constexpr double kXcrLow = 12;
 inline constexpr double kXcrHigh = 38.36;

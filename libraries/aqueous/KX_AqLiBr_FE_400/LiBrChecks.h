@@ -53,6 +53,31 @@ public:
     double NoSolution() { return Fail(errNoConvergence, "No solution found."); }
 };
 
+// The bodies that both lithium bromide-water libraries share: conversion,
+// molar mass, crystallization temperature and crystallization fraction
+// (on [tLow, 132.83 °C], the temperatures its search can reach).
+inline double ConvertBody(TLiBrChecks& k, double X, const unsigned char* FromType, const unsigned char* ToType) {
+    if (k.Negative(X) || k.Over100(X) || k.FractionType(FromType) || k.FractionType(ToType)) return 0;
+    return ConvertCompositionLiBr(X, ShortString::fromBuffer(FromType), ShortString::fromBuffer(ToType));
+}
+inline double MolarMassBody(TLiBrChecks& k, double X, const unsigned char* FracType) {
+    TComposition c;
+    if (k.Negative(X) || k.Over100(X) || k.Compose(X, FracType, c)) return 0;
+    return MolarMassLiBrSolution(c.mol);
+}
+inline double CrystallizationTemperatureBody(TLiBrChecks& k, double X, const unsigned char* FracType) {
+    TComposition c;
+    if (k.Negative(X) || k.Over100(X) || k.Compose(X, FracType, c) || k.MolAbove(c.mol, kXcrLineEnd, "mol%")) return 0;
+    return CrystallizationTemperature(c.mol);
+}
+inline double CrystallizationFractionBody(TLiBrChecks& k, double T, double tLow, const unsigned char* FracType) {
+    if (k.TempBelow(T, tLow) || k.TempAbove(T, CrystallizationTemperature(kXcrHigh)) || k.FractionType(FracType))
+        return 0;
+    const double x = CrystallizationFraction(T);
+    if (x == 0) return k.NoSolution();
+    return ConvertCompositionLiBr(x, "mol%", ShortString::fromBuffer(FracType));
+}
+
 // The frame of an export: body(checks) inside the shared property frame.
 template <class TChecks, class Body>
 double LiBrExport(const char* lib, const char* fn, unsigned char* ErrMsg, std::int32_t ErrMsgMax,

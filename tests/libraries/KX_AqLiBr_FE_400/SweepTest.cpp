@@ -26,27 +26,13 @@ std::vector<double> Hostile(const std::string& letter) {
 }
 const std::vector<std::string> kTypes = {"MOL%", "mass%", "vol%"};
 
-struct TRow {
-    std::string name;
-    std::vector<std::string> letters;
-    std::function<TAnswer(const std::vector<double>&, const TText&)> call;
-};
-void PrintTo(const TRow& r, std::ostream* os) { *os << r.name; }
+const std::vector<TLiBrRow> kRows = {
+    KX_AQLIBR_FE_400_FUNCTIONS(KX_LIBR_ROW_D1S1, KX_LIBR_ROW_D1S2, KX_LIBR_ROW_D2S1, KX_LIBR_ROW_D3S1)};
 
-#define ROW_D1S1(N, A, S1) \
-    TRow{#N, {#A}, [](const std::vector<double>& x, const TText& t) { return Ask([&](auto m, auto mx, auto c) { return N(x[0], t.b, m, mx, c); }); }},
-#define ROW_D1S2(N, A, S1, S2) \
-    TRow{#N, {#A}, [](const std::vector<double>& x, const TText& t) { return Ask([&](auto m, auto mx, auto c) { return N(x[0], t.b, t.b, m, mx, c); }); }},
-#define ROW_D2S1(N, A, B, S1) \
-    TRow{#N, {#A, #B}, [](const std::vector<double>& x, const TText& t) { return Ask([&](auto m, auto mx, auto c) { return N(x[0], x[1], t.b, m, mx, c); }); }},
-#define ROW_D3S1(N, A, B, C, S1) \
-    TRow{#N, {#A, #B, #C}, [](const std::vector<double>& x, const TText& t) { return Ask([&](auto m, auto mx, auto c) { return N(x[0], x[1], x[2], t.b, m, mx, c); }); }},
-const std::vector<TRow> kRows = {KX_AQLIBR_FE_400_FUNCTIONS(ROW_D1S1, ROW_D1S2, ROW_D2S1, ROW_D3S1)};
-
-class Sweep : public ::testing::TestWithParam<TRow> {};
+class Sweep : public ::testing::TestWithParam<TLiBrRow> {};
 
 TEST_P(Sweep, HostileInputsGetAValueOrACodeAndItsMessage) {
-    const TRow& r = GetParam();
+    const TLiBrRow& r = GetParam();
     const std::string origin = r.name.substr(0, r.name.size() - 1);
     // The inverse temperatures pass the root finder's own message on.
     const bool finder = origin == "KX_AqLiBr_FE_TPHX" || origin == "KX_AqLiBr_FE_TPSX";
