@@ -7,6 +7,7 @@
 
 #include "KX_NG_ISO1_Root.h"
 #include "core/KX_Utils.h"
+#include "helmholtz/ModuleUnits.h"
 #include "libraries/gas/common/GasFrame.h"
 #include "libraries/gas/common/KX_NG_ISO_Comp.h"
 
@@ -14,6 +15,10 @@ using namespace kx;
 using namespace kx::gas;
 
 namespace {
+
+const TModuleUnits Module{
+    {aga8::KX_NG_ISO1_Constants_Initialize, aga8::KX_NG_ISO1_Constants_Finalize},
+};
 
 constexpr TNGLibrary kLib{"KX_NG_ISO1", aga8::R};
 

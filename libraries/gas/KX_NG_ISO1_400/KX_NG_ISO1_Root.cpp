@@ -80,6 +80,9 @@ const TBinaries& Binaries() {
 
 }  // namespace
 
+void KX_NG_ISO1_Constants_Initialize() { Binaries(); }
+void KX_NG_ISO1_Constants_Finalize() {}
+
 TState MakeState(const TNGReduced& percent, double T) {
     const TBinaries& bt = Binaries();
     TState s;

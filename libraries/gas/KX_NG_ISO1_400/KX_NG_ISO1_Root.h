@@ -32,6 +32,11 @@ struct TState {
     double K = 0, K3 = 0;
 };
 
+// Module start and end: the binary tables are filled when the library is
+// loaded.
+void KX_NG_ISO1_Constants_Initialize();
+void KX_NG_ISO1_Constants_Finalize();
+
 // Composition (percent) and temperature (K).
 TState MakeState(const TNGReduced& percent, double T);
 

@@ -6,6 +6,7 @@
 
 #include "KX_NG_ISO2_Root.h"
 #include "core/KX_Utils.h"
+#include "helmholtz/ModuleUnits.h"
 #include "libraries/gas/common/GasFrame.h"
 #include "libraries/gas/common/KX_NG_ISO_Comp.h"
 
@@ -13,6 +14,10 @@ using namespace kx;
 using namespace kx::gas;
 
 namespace {
+
+const TModuleUnits Module{
+    {gerg::KX_NG_ISO2_Constants_Initialize, gerg::KX_NG_ISO2_Constants_Finalize},
+};
 
 constexpr TNGLibrary kLib{"KX_NG_ISO2", gerg::R};
 

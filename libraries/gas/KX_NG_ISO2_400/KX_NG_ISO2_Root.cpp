@@ -160,6 +160,9 @@ constexpr int kMaxT = 96;  // distinct exponents (76 in the published tables)
 
 }  // namespace
 
+void KX_NG_ISO2_Constants_Initialize() { Derived(); }
+void KX_NG_ISO2_Constants_Finalize() {}
+
 TMixture MakeMixture(const TNGReduced& percent) {
     const TDerived& g = Derived();
     TMixture m;

@@ -76,6 +76,11 @@ TState Properties(const TMixture& m, const TTauTerms& terms, double c, double T,
 double SolveDensity(const TMixture& m, const TTauTerms& terms, double P, double tC, unsigned char* ErrMsg,
                     std::int32_t ErrMsgMax, std::int32_t& ErrCode);
 
+// Module start and end: the tables derived from the published data are
+// filled when the library is loaded.
+void KX_NG_ISO2_Constants_Initialize();
+void KX_NG_ISO2_Constants_Finalize();
+
 // The named forms of the equation (mass density in kg/m3, T in K, the
 // reduced vector in percent).
 double ISO2L_MM(const TNGReduced& x);

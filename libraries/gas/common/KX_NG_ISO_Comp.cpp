@@ -199,6 +199,9 @@ double LBC_DVDT(double Rho, double TC, const TNGReduced& xp) {
         num += x * mu * sqrtM;
         den += x * sqrtM;
     }
+    // A composition without any of the 21 components has no mixture
+    // critical point: a failure, not 0/0.
+    if (!(den > 0) || !(Mm > 0) || !(Tcm > 0) || !(Pcm > 0) || !(Vcm > 0)) RaiseMathError();
     const double mu0 = num / den;
     const double cm = 1e-4 * Sqrt(Mm) * Power(Tcm, -1.0 / 6) * Power(Pcm / 0.101325, 2.0 / 3);
     const double r = Vcm * Rho / Mm;

@@ -40,9 +40,11 @@ inline TNGGridCounts SweepNGGrid(const TNGGridFns& f, double pLow, double pHigh,
         out = NGCall([&](unsigned char* m, std::int32_t mx, std::int32_t* e) { return fn(a, b, c.data(), m, mx, e); });
         return out.code == 0;
     };
-    for (const TComp58& gas : GridGases(wide))
+    const auto gases = GridGases(wide);
+    for (std::size_t gi = 0; gi < gases.size(); ++gi)
         for (int i = 0; i <= steps; ++i)
             for (int j = 0; j <= steps; ++j) {
+                const TComp58& gas = gases[gi];
                 const double P = pLow + (pHigh - pLow) * i / steps, T = tLow + (tHigh - tLow) * j / steps;
                 ++n.states;
                 TNGCall d, h, s, w;
@@ -63,8 +65,8 @@ inline TNGGridCounts SweepNGGrid(const TNGGridFns& f, double pLow, double pHigh,
                 const double e = std::max(std::fabs(t1.value - T), std::fabs(t2.value - T));
                 if (t1.code || t2.code || !(e <= 1e-6)) {
                     ++n.roundTripFailures;
-                    if (n.failures.size() < 20)
-                        n.failures.push_back(std::to_string(P) + " bar " + std::to_string(T) + " C: " +
+                    if (n.failures.size() < 40)
+                        n.failures.push_back("gas " + std::to_string(gi) + ": " + std::to_string(P) + " bar " + std::to_string(T) + " C: " +
                                              std::to_string(t1.value) + " " + t1.msg + " / " + std::to_string(t2.value) +
                                              " " + t2.msg);
                 } else if (e > n.worstRoundTrip)
