@@ -17,6 +17,12 @@ void TkxxlFunctionList::FillFunctionList() {
     //  35 CO2 FE, 36 SOL NREL, 37 VP1 WE, 38 FLOW, 39 Procedures, 40 Math,
     //  41 Economics.
     Fill_General_FunctionList(*this);
+    Fill_NG_ISO1_FunctionList(*this);
+    Fill_NG_ISO2_FunctionList(*this);
+    Fill_GAS_LK_FunctionList(*this);
+    Fill_GAS_SP_FunctionList(*this);
+    Fill_FG_VDI_FunctionList(*this);
+    Fill_FG_PTC_FunctionList(*this);
     Fill_SOL_NREL_FunctionList(*this);
     Fill_FLOW_FunctionList(*this);
     Fill_Proc_FunctionList(*this);

@@ -41,6 +41,12 @@ public:
 
 // The fill routines of the families built so far, in FillFunctionList order.
 void Fill_General_FunctionList(TkxxlFunctionList& List);      // 1
+void Fill_NG_ISO1_FunctionList(TkxxlFunctionList& List);      // 7
+void Fill_NG_ISO2_FunctionList(TkxxlFunctionList& List);      // 8
+void Fill_GAS_LK_FunctionList(TkxxlFunctionList& List);       // 9
+void Fill_GAS_SP_FunctionList(TkxxlFunctionList& List);       // 10
+void Fill_FG_VDI_FunctionList(TkxxlFunctionList& List);       // 11
+void Fill_FG_PTC_FunctionList(TkxxlFunctionList& List);       // 12
 void Fill_SOL_NREL_FunctionList(TkxxlFunctionList& List);     // 36
 void Fill_FLOW_FunctionList(TkxxlFunctionList& List);         // 38
 void Fill_Proc_FunctionList(TkxxlFunctionList& List);         // 39
