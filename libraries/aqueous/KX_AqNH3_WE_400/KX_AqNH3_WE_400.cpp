@@ -70,7 +70,7 @@ struct TChecks {
 // Puts the export's origin before a nested message: either in place of the
 // nested origin (the part up to the first ";" and the blank after it) or in
 // front of the whole text; cut to 254 characters, then to the capacity.
-void Reorigin(const char* name, bool replace, TMsg m, std::int32_t max) {
+double Reorigin(const char* name, bool replace, TMsg m, std::int32_t max) {
     ShortString rest = GetMsg(m);
     if (replace) {
         const int k = rest.find(';');
@@ -79,6 +79,7 @@ void Reorigin(const char* name, bool replace, TMsg m, std::int32_t max) {
     ShortString text = ShortString(kLib) + "_" + name + "; " + rest;
     text.truncate(254);
     SetMsg(m, max, text);
+    return 0;  // the result of a call that ends here
 }
 
 template <class Body>
@@ -173,10 +174,10 @@ double TemperatureSearch(const char* name, TExportPTX prop, const char* quantity
     if (k.Pressure(P)) return 0;
     const double Ts = SolidificationTemperature(xm);
     const double vmin = prop(P, Ts, xm, kMol, m, max, &c);
-    if (!MsgEmpty(m)) return Reorigin(name, false, m, max), 0;
+    if (!MsgEmpty(m)) return Reorigin(name, false, m, max);
     if (k.Low(value, vmin, quantity, unit, codeLow)) return 0;
     const double vmax = prop(P, kTmax, xm, kMol, m, max, &c);
-    if (!MsgEmpty(m)) return Reorigin(name, false, m, max), 0;
+    if (!MsgEmpty(m)) return Reorigin(name, false, m, max);
     if (k.High(value, vmax, quantity, unit, codeLow + 1)) return 0;
     if (pureShortcut && (X == 0 || X == 100)) return 0;
     // A failed evaluation inside the search ends it with that evaluation's

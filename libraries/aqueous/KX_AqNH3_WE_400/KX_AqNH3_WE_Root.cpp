@@ -255,9 +255,11 @@ namespace {
 constexpr double kWaterTt = 0.01, kWaterTc = 373.946;  // °C
 constexpr double kWaterPt = 0.00611655, kWaterPc = 220.64;  // bar
 
-void Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, std::int32_t code, const char* text) {
+// Sets the code and the text; the routine's result is then 0.
+double Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, std::int32_t code, const char* text) {
     ErrCode = code;
     SetMsg(ErrMsg, ErrMsgMax, text);
+    return 0;
 }
 
 // RangeCheck with the library code: copies the text (empty when the value
@@ -296,8 +298,8 @@ double SaturationTemperaturePure(int i, double P, unsigned char* ErrMsg, std::in
     ClearMsg(ErrMsg);
     double lo, hi;
     if (i == 0) {
-        if (P < kWaterPt) return Fail(ErrMsg, ErrMsgMax, ErrCode, 4, "KX_AqNH3_WE_TsatP; Pressure too low"), 0;
-        if (P > kWaterPc) return Fail(ErrMsg, ErrMsgMax, ErrCode, 5, "KX_AqNH3_WE_TsatP; Pressure too high"), 0;
+        if (P < kWaterPt) return Fail(ErrMsg, ErrMsgMax, ErrCode, 4, "KX_AqNH3_WE_TsatP; Pressure too low");
+        if (P > kWaterPc) return Fail(ErrMsg, ErrMsgMax, ErrCode, 5, "KX_AqNH3_WE_TsatP; Pressure too high");
         // The model's vapour turns spuriously stable at low temperatures and
         // high pressures (its virial terms in 1/Tr^11), which puts a second
         // root into the whole triple-to-critical range (at 200 bar near
@@ -309,8 +311,8 @@ double SaturationTemperaturePure(int i, double P, unsigned char* ErrMsg, std::in
         lo = code != 0 ? kWaterTt : std::max(ts - 10, kWaterTt);
         hi = code != 0 ? kWaterTc : std::min(ts + 10, kWaterTc);
     } else {
-        if (P < NH3_FE->Pt_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 4, "KX_AqNH3_WE_TsatP; Pressure too low"), 0;
-        if (P > NH3_FE->Pc_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 5, "KX_AqNH3_WE_TsatP; Pressure too high"), 0;
+        if (P < NH3_FE->Pt_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 4, "KX_AqNH3_WE_TsatP; Pressure too low");
+        if (P > NH3_FE->Pc_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 5, "KX_AqNH3_WE_TsatP; Pressure too high");
         unsigned char msg[256];
         std::int32_t code = 0;
         const double ts = NH3_FE->TsatP(P, msg, 255, code);
@@ -326,8 +328,8 @@ double SaturationPressurePure(int i, double T, unsigned char* ErrMsg, std::int32
     ClearMsg(ErrMsg);
     double lo, hi;
     if (i == 0) {
-        if (T < kWaterTt) return Fail(ErrMsg, ErrMsgMax, ErrCode, 2, "KX_AqNH3_WE_PsatT; Temperature too low"), 0;
-        if (T > kWaterTc) return Fail(ErrMsg, ErrMsgMax, ErrCode, 3, "KX_AqNH3_WE_PsatT; Temperature too high"), 0;
+        if (T < kWaterTt) return Fail(ErrMsg, ErrMsgMax, ErrCode, 2, "KX_AqNH3_WE_PsatT; Temperature too low");
+        if (T > kWaterTc) return Fail(ErrMsg, ErrMsgMax, ErrCode, 3, "KX_AqNH3_WE_PsatT; Temperature too high");
         // Over the whole triple-to-critical range the Gibbs difference has no
         // sign change from about 1 to 30 °C and a spurious root above 100 bar
         // (see above): the search keeps near the IF97 line.
@@ -337,8 +339,8 @@ double SaturationPressurePure(int i, double T, unsigned char* ErrMsg, std::int32
         lo = code != 0 ? kWaterPt : std::max(0.8 * ps, kWaterPt);
         hi = code != 0 ? kWaterPc : std::min(1.25 * ps, kWaterPc);
     } else {
-        if (T < NH3_FE->Tt_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 2, "KX_AqNH3_WE_PsatT; Temperature too low"), 0;
-        if (T > NH3_FE->Tc_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 3, "KX_AqNH3_WE_PsatT; Temperature too high"), 0;
+        if (T < NH3_FE->Tt_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 2, "KX_AqNH3_WE_PsatT; Temperature too low");
+        if (T > NH3_FE->Tc_) return Fail(ErrMsg, ErrMsgMax, ErrCode, 3, "KX_AqNH3_WE_PsatT; Temperature too high");
         unsigned char msg[256];
         std::int32_t code = 0;
         const double ps = NH3_FE->PsatT(T, msg, 255, code);

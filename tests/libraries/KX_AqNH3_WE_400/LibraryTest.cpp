@@ -101,6 +101,8 @@ TEST(AqNH3WE, TemperatureFromEnthalpyAndEntropyRoundTrips) {
         EXPECT_NEAR(Call(KX_AqNH3_WE_SPHX_, r.P, h.value, r.X, mol).value, s.value, 1e-8);
     }
     const double hmin = Call(KX_AqNH3_WE_HPTX_, 5.0, Call(KX_AqNH3_WE_TsolidX_, 40.0, mol).value, 40.0, mol).value;
+    const double ts = Call(KX_AqNH3_WE_TsolidX_, 40.0, mol).value;
+    EXPECT_NEAR(Call(KX_AqNH3_WE_TPHX_, 5.0, hmin + 1e-3, 40.0, mol).value, ts, 1e-3);
     const TCallResult low = Call(KX_AqNH3_WE_TPHX_, 5.0, hmin - 1, 40.0, mol);
     EXPECT_EQ(low.code, 8);
     EXPECT_EQ(low.msg.rfind("KX_AqNH3_WE_TPHX; Enthalpy lower than minimum value of ", 0), 0u) << low.msg;
