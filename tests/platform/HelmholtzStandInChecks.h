@@ -23,9 +23,7 @@
 
 #include "helmholtz/HelmholzFluidObject.h"
 #include "helmholtz/ModuleUnits.h"
-#include "tests/libraries/ExportSweep.h"
-
-constexpr double kInf = std::numeric_limits<double>::infinity();
+#include "tests/libraries/LibraryChecks.h"
 
 // Non-numbers, extremes, zero, the vapour-fraction bounds, and each of the
 // library's limits with its neighbours on both sides.
@@ -54,26 +52,6 @@ inline std::vector<double> HostileInputs(std::initializer_list<double> limits) {
     const TExportRow kExports[] = {                                                                       \
         KX_##Code##_FE_400_EXPORT_ROWS(KX_EXPORT_ROW0, KX_EXPORT_ROW1, KX_EXPORT_ROW2)};                  \
     constexpr std::size_t kCount = Count;
-
-// A call of an export as a lambda over the buffer, the capacity and the code.
-#define KX_CALL(expr) [&](unsigned char* m, std::int32_t mx, std::int32_t* c) { return expr; }
-// The same, made into a row of a table: a function answering the call.
-#define KX_ROW(expr) [] { return Invoke(KX_CALL(expr)); }
-
-struct TFixedPoint {
-    const char* name;
-    TExport0 f;
-    double value;
-};
-
-struct TRangeCase {
-    const char* name;
-    TCallResult (*call)();
-    std::int32_t code;
-    std::string msg;
-};
-
-inline void PrintTo(const TRangeCase& c, std::ostream* os) { *os << c.name; }
 
 // One state of (A, B) through the export and through the fluid object's
 // method of the same letters, called on a buffer and code as the frame
@@ -106,32 +84,11 @@ inline void CheckSameBits(const TSameBitsCase& s) {
      },                                                                                                   \
      A, B}
 
-// The tests of one library from the fixture and its tables: kInputs (the sweep grid), kFixed,
-// kRange and kSameBits.
+// The tests of one stand-in from the fixture and its tables: those of
+// every library (LibraryChecks.h) and kSameBits.
 #define KX_STAND_IN_TESTS(Suite)                                                                          \
-    TEST(Suite, ConstantsAreTheFluids) {                                                                  \
-        for (const TFixedPoint& p : kFixed) {                                                             \
-            const TCallResult r = Invoke(KX_CALL(p.f(m, mx, c)));                                         \
-            EXPECT_EQ(r.value, p.value) << p.name;                                                        \
-            EXPECT_EQ(r.code, 0) << p.name;                                                               \
-            EXPECT_EQ(r.msg, "") << p.name;                                                               \
-        }                                                                                                 \
-    }                                                                                                     \
-    TEST(Suite, ExportsAsManyAsTheAddInImports) { EXPECT_EQ(std::size(kExports), kCount); }               \
-    class Suite##Range : public ::testing::TestWithParam<TRangeCase> {};                                  \
-    TEST_P(Suite##Range, GivesCodeAndText) {                                                              \
-        const TCallResult r = GetParam().call();                                                          \
-        EXPECT_EQ(r.value, 0);                                                                            \
-        EXPECT_EQ(r.code, GetParam().code);                                                               \
-        EXPECT_EQ(r.msg, GetParam().msg);                                                                 \
-    }                                                                                                     \
-    INSTANTIATE_TEST_SUITE_P(Messages, Suite##Range, ::testing::ValuesIn(kRange),                         \
-                             [](const auto& info) { return std::string(info.param.name); });              \
+    KX_LIBRARY_TESTS(Suite)                                                                               \
     class Suite##SameBits : public ::testing::TestWithParam<TSameBitsCase> {};                            \
     TEST_P(Suite##SameBits, AsTheFluidObject) { CheckSameBits(GetParam()); }                              \
     INSTANTIATE_TEST_SUITE_P(States, Suite##SameBits, ::testing::ValuesIn(kSameBits),                     \
-                             [](const auto& info) { return std::string(info.param.name); });              \
-    class Suite##Sweep : public ::testing::TestWithParam<TExportRow> {};                                  \
-    TEST_P(Suite##Sweep, AnswersEveryInputSoundly) { SweepExport(GetParam(), kInputs); }                  \
-    INSTANTIATE_TEST_SUITE_P(AllExports, Suite##Sweep, ::testing::ValuesIn(kExports),                     \
                              [](const auto& info) { return std::string(info.param.name); });

@@ -4,84 +4,49 @@
 #include <string>
 
 #include "libraries/purefluid/KX_H2_FE_400/KX_H2_FE_400.h"
-#include "tests/libraries/ExportSweep.h"
+#include "tests/libraries/LibraryChecks.h"
 
 namespace {
 
-#define CALL(expr) [&](unsigned char* m, std::int32_t mx, std::int32_t* c) { return expr; }
-#define ROW(expr) [] { return Invoke(CALL(expr)); }
-
-TEST(H2Library, FixedPointsOfEachForm) {
-    const struct {
-        const char* name;
-        TExport0 f;
-        double v;
-    } rows[] = {
-        {"H2_MM", KX_H2_FE_MM_, 2.01588},     {"H2_Tc", KX_H2_FE_Tc_, -240.005},  {"H2_Pc", KX_H2_FE_Pc_, 12.964},
-        {"H2_Tt", KX_H2_FE_Tt_, -259.193},    {"H2_Pt", KX_H2_FE_Pt_, 0.0736},    {"H2p_MM", KX_H2p_FE_MM_, 2.01588},
-        {"H2p_Tc", KX_H2p_FE_Tc_, -240.212},  {"H2p_Pc", KX_H2p_FE_Pc_, 12.858},  {"H2p_Tt", KX_H2p_FE_Tt_, -259.347},
-        {"H2p_Pt", KX_H2p_FE_Pt_, 0.07041},   {"H2o_MM", KX_H2o_FE_MM_, 2.01588}, {"H2o_Tc", KX_H2o_FE_Tc_, -239.93},
-        {"H2o_Pc", KX_H2o_FE_Pc_, 13.1065},   {"H2o_Tt", KX_H2o_FE_Tt_, -259.142}, {"H2o_Pt", KX_H2o_FE_Pt_, 0.07461},
-    };
-    for (const auto& r : rows) {
-        const TCallResult res = Invoke(CALL(r.f(m, mx, c)));
-        EXPECT_EQ(res.value, r.v) << r.name;
-        EXPECT_EQ(res.code, 0) << r.name;
-        EXPECT_EQ(res.msg, "") << r.name;
-    }
-}
+// The constants of each form.
+const TFixedPoint kFixed[] = {
+    {"H2_MM", KX_H2_FE_MM_, 2.01588},     {"H2_Tc", KX_H2_FE_Tc_, -240.005},  {"H2_Pc", KX_H2_FE_Pc_, 12.964},
+    {"H2_Tt", KX_H2_FE_Tt_, -259.193},    {"H2_Pt", KX_H2_FE_Pt_, 0.0736},    {"H2p_MM", KX_H2p_FE_MM_, 2.01588},
+    {"H2p_Tc", KX_H2p_FE_Tc_, -240.212},  {"H2p_Pc", KX_H2p_FE_Pc_, 12.858},  {"H2p_Tt", KX_H2p_FE_Tt_, -259.347},
+    {"H2p_Pt", KX_H2p_FE_Pt_, 0.07041},   {"H2o_MM", KX_H2o_FE_MM_, 2.01588}, {"H2o_Tc", KX_H2o_FE_Tc_, -239.93},
+    {"H2o_Pc", KX_H2o_FE_Pc_, 13.1065},   {"H2o_Tt", KX_H2o_FE_Tt_, -259.142}, {"H2o_Pt", KX_H2o_FE_Pt_, 0.07461},
+};
 
 TEST(H2Library, CompressionFactorOfTheGas) {
-    const TCallResult z = Invoke(CALL(KX_H2_FE_ZPT_(1, 26.85, m, mx, c)));
+    const TCallResult z = Invoke(KX_CALL(KX_H2_FE_ZPT_(1, 26.85, m, mx, c)));
     EXPECT_EQ(z.code, 0) << z.msg;
     EXPECT_NEAR(z.value, 1.00058, 5e-6);
 }
 
-struct RangeCase {
-    const char* name;
-    TCallResult (*call)();
-    std::int32_t code;
-    std::string msg;
-};
-
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
-
 const std::string deg = "\xB0" "C";
 
-const RangeCase kRange[] = {
-    {"para_PsatT_above_Tc", ROW(KX_H2p_FE_PsatT_(-240.2, m, mx, c)), 3,
+const TRangeCase kRange[] = {
+    {"para_PsatT_above_Tc", KX_ROW(KX_H2p_FE_PsatT_(-240.2, m, mx, c)), 3,
      "KX_H2p_FE_PsatT; Temperature higher than maximum value of -240.212 " + deg + "."},
-    {"ortho_TsatP_below_Pt", ROW(KX_H2o_FE_TsatP_(0.07, m, mx, c)), 4,
+    {"ortho_TsatP_below_Pt", KX_ROW(KX_H2o_FE_TsatP_(0.07, m, mx, c)), 4,
      "KX_H2o_FE_TsatP; Pressure lower than minimum value of 0.075 bar(a)."},
-    {"normal_HPT_above_Tmax", ROW(KX_H2_FE_HPT_(1, 727, m, mx, c)), 3,
+    {"normal_HPT_above_Tmax", KX_ROW(KX_H2_FE_HPT_(1, 727, m, mx, c)), 3,
      "KX_H2_FE_HPT; Temperature higher than maximum value of 726.850 " + deg + "."},
-    {"ortho_DPT_above_Pmax", ROW(KX_H2o_FE_DPT_(20001, 0, m, mx, c)), 5,
+    {"ortho_DPT_above_Pmax", KX_ROW(KX_H2o_FE_DPT_(20001, 0, m, mx, c)), 5,
      "KX_H2o_FE_DPT; Pressure higher than maximum value of 20000.000 bar(a)."},
-    {"para_ZPT_below_Tt", ROW(KX_H2p_FE_ZPT_(1, -259.35, m, mx, c)), 2,
+    {"para_ZPT_below_Tt", KX_ROW(KX_H2p_FE_ZPT_(1, -259.35, m, mx, c)), 2,
      "KX_H2p_FE_ZPT; Temperature lower than minimum value of -259.347 " + deg + "."},
-    {"normal_ZPT_below_Pmin", ROW(KX_H2_FE_ZPT_(0.07, 0, m, mx, c)), 4,
+    {"normal_ZPT_below_Pmin", KX_ROW(KX_H2_FE_ZPT_(0.07, 0, m, mx, c)), 4,
      "KX_H2_FE_ZPT; Pressure lower than minimum value of 0.074 bar(a)."},
-    {"ortho_DTX_fraction_above_1", ROW(KX_H2o_FE_DTX_(-250, 1.0000001, m, mx, c)), 7,
+    {"ortho_DTX_fraction_above_1", KX_ROW(KX_H2o_FE_DTX_(-250, 1.0000001, m, mx, c)), 7,
      "KX_H2o_FE_DTX; Vapour Fraction higher than maximum value of 1.000 -."},
-    {"para_TPH_enthalpy_above", ROW(KX_H2p_FE_TPH_(1, 1e6, m, mx, c)), 9,
+    {"para_TPH_enthalpy_above", KX_ROW(KX_H2p_FE_TPH_(1, 1e6, m, mx, c)), 9,
      "KX_H2p_FE_TPH; Enthalpy higher than maximum value of 14716.700 kJ/kg."},
-    {"ortho_XTS_entropy_below", ROW(KX_H2o_FE_XTS_(-250, -100, m, mx, c)), 10,
+    {"ortho_XTS_entropy_below", KX_ROW(KX_H2o_FE_XTS_(-250, -100, m, mx, c)), 10,
      "KX_H2o_FE_XTS; Entropy lower than minimum value of 1.320 kJ/kgK."},
-    {"normal_XTH_enthalpy_above", ROW(KX_H2_FE_XTH_(-250, 1e4, m, mx, c)), 9,
+    {"normal_XTH_enthalpy_above", KX_ROW(KX_H2_FE_XTH_(-250, 1e4, m, mx, c)), 9,
      "KX_H2_FE_XTH; Enthalpy higher than maximum value of 460.310 kJ/kg."},
 };
-
-class H2Range : public ::testing::TestWithParam<RangeCase> {};
-
-TEST_P(H2Range, GivesCodeAndText) {
-    const TCallResult r = GetParam().call();
-    EXPECT_EQ(r.value, 0);
-    EXPECT_EQ(r.code, GetParam().code);
-    EXPECT_EQ(r.msg, GetParam().msg);
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, H2Range, ::testing::ValuesIn(kRange),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Two phase in each form: the enthalpy and entropy flashes find the
 // saturation temperature and the lever rule; outside, they invert HPT/SPT.
@@ -100,13 +65,13 @@ TEST(H2Library, FlashesAgreeWithSaturationAndSinglePhase) {
     };
     for (const auto& f : forms) {
         const double P = 2, x = 0.3;
-        const TCallResult Ts = Invoke(CALL(f.TsatP(P, m, mx, c)));
-        const TCallResult H = Invoke(CALL(f.HPX(P, x, m, mx, c)));
-        const TCallResult S = Invoke(CALL(f.SPX(P, x, m, mx, c)));
+        const TCallResult Ts = Invoke(KX_CALL(f.TsatP(P, m, mx, c)));
+        const TCallResult H = Invoke(KX_CALL(f.HPX(P, x, m, mx, c)));
+        const TCallResult S = Invoke(KX_CALL(f.SPX(P, x, m, mx, c)));
         ASSERT_EQ(Ts.code + H.code + S.code, 0) << f.form << Ts.msg << H.msg << S.msg;
-        EXPECT_EQ(Invoke(CALL(f.TPH(P, H.value, m, mx, c))).value, Ts.value) << f.form;
-        EXPECT_NEAR(Invoke(CALL(f.XPH(P, H.value, m, mx, c))).value, x, 1e-12) << f.form;
-        EXPECT_NEAR(Invoke(CALL(f.XPS(P, S.value, m, mx, c))).value, x, 1e-12) << f.form;
+        EXPECT_EQ(Invoke(KX_CALL(f.TPH(P, H.value, m, mx, c))).value, Ts.value) << f.form;
+        EXPECT_NEAR(Invoke(KX_CALL(f.XPH(P, H.value, m, mx, c))).value, x, 1e-12) << f.form;
+        EXPECT_NEAR(Invoke(KX_CALL(f.XPS(P, S.value, m, mx, c))).value, x, 1e-12) << f.form;
         const double states[][2] = {{1, 26.85}, {10, -253.15}, {500, -200}, {0.08, 700}};
         for (const auto& st : states) CheckFlashRoundTrip(f.HPT, f.SPT, f.TPH, f.TPS, st[0], st[1]);
     }
@@ -125,20 +90,34 @@ TEST(H2Library, SaturationAtTheCriticalPressure) {
                 {"para", KX_H2p_FE_TsatP_, KX_H2p_FE_HPX_, 12.858, -240.212},
                 {"ortho", KX_H2o_FE_TsatP_, KX_H2o_FE_HPX_, 13.1065, -239.93}};
     for (const auto& r : rows) {
-        const TCallResult t = Invoke(CALL(r.TsatP(r.Pc, m, mx, c)));
+        const TCallResult t = Invoke(KX_CALL(r.TsatP(r.Pc, m, mx, c)));
         EXPECT_EQ(t.code, 0) << r.form << ": " << t.msg;
         EXPECT_NEAR(t.value, r.Tc, 1e-9) << r.form;
-        const TCallResult h = Invoke(CALL(r.HPX(r.Pc, 0.5, m, mx, c)));
+        const TCallResult h = Invoke(KX_CALL(r.HPX(r.Pc, 0.5, m, mx, c)));
         EXPECT_EQ(h.code, 0) << r.form << ": " << h.msg;
     }
 }
 
 // Above the critical pressure the label follows the critical enthalpy.
 TEST(H2Library, LabelAboveTheCriticalPressure) {
-    EXPECT_EQ(Invoke(CALL(KX_H2_FE_XPH_(20, 298.16 - 1, m, mx, c))).value, 0);
-    EXPECT_EQ(Invoke(CALL(KX_H2_FE_XPH_(20, 298.16, m, mx, c))).value, 1);
-    EXPECT_EQ(Invoke(CALL(KX_H2o_FE_XPH_(20, 299.97 - 1, m, mx, c))).value, 0);
-    EXPECT_EQ(Invoke(CALL(KX_H2o_FE_XPH_(20, 299.97, m, mx, c))).value, 1);
+    EXPECT_EQ(Invoke(KX_CALL(KX_H2_FE_XPH_(20, 298.16 - 1, m, mx, c))).value, 0);
+    EXPECT_EQ(Invoke(KX_CALL(KX_H2_FE_XPH_(20, 298.16, m, mx, c))).value, 1);
+    EXPECT_EQ(Invoke(KX_CALL(KX_H2o_FE_XPH_(20, 299.97 - 1, m, mx, c))).value, 0);
+    EXPECT_EQ(Invoke(KX_CALL(KX_H2o_FE_XPH_(20, 299.97, m, mx, c))).value, 1);
 }
+
+const TExportRow kExports[] = {KX_H2_FE_400_EXPORT_ROWS(KX_EXPORT_ROW0, KX_EXPORT_ROW1, KX_EXPORT_ROW2)};
+
+// Non-numbers, extremes, zero, values just outside the limits of the three
+// forms, their critical and branch temperatures, critical pressures and
+// critical enthalpies.
+const double kInputs[] = {std::nan(""), kInf, -kInf, 1e300, -1e300, 0, -0.0, 1e-300, -1,
+                          -259.3470001, -259.142, 726.8500001, 20000.0000001, 0.07040999, 0.0736,
+                          -240.005, -240.2120001, -239.93, -242.15, -243.15, 12.858, 13.1065, 12.964,
+                          1.0000001, -0.0000001, 298.16, 0.5, 40};
+
+constexpr std::size_t kCount = 108;
+
+KX_LIBRARY_TESTS(H2Library)
 
 }  // namespace

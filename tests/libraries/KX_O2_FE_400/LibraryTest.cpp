@@ -8,7 +8,7 @@
 #include <string>
 
 #include "libraries/purefluid/KX_O2_FE_400/KX_O2_FE_400.h"
-#include "tests/libraries/ExportSweep.h"
+#include "tests/libraries/LibraryChecks.h"
 
 namespace {
 
@@ -18,19 +18,10 @@ using TCall = std::function<double(unsigned char*, std::int32_t, std::int32_t*)>
 #define CALL(expr) [&](unsigned char* m, std::int32_t mx, std::int32_t* c) { return expr; }
 #define ROW(expr) [](unsigned char* m, std::int32_t mx, std::int32_t* c) { return expr; }
 
-TEST(O2Library, FixedPoints) {
-    const struct {
-        double (*f)(unsigned char*, std::int32_t, std::int32_t*);
-        double v;
-    } rows[] = {{KX_O2_FE_MM_, 31.9988}, {KX_O2_FE_Tc_, -118.569}, {KX_O2_FE_Pc_, 50.43},
-                {KX_O2_FE_Tt_, -218.789}, {KX_O2_FE_Pt_, 0.0014633}};
-    for (const auto& r : rows) {
-        const Result res = Invoke(CALL(r.f(m, mx, c)));
-        EXPECT_EQ(res.value, r.v);
-        EXPECT_EQ(res.code, 0);
-        EXPECT_EQ(res.msg, "");
-    }
-}
+const TFixedPoint kFixed[] = {
+    {"MM", KX_O2_FE_MM_, 31.9988},   {"Tc", KX_O2_FE_Tc_, -118.569}, {"Pc", KX_O2_FE_Pc_, 50.43},
+    {"Tt", KX_O2_FE_Tt_, -218.789},  {"Pt", KX_O2_FE_Pt_, 0.0014633},
+};
 
 struct StateCase {
     const char* name;
@@ -73,49 +64,28 @@ TEST_P(O2States, MatchesStoredState) {
 INSTANTIATE_TEST_SUITE_P(CoolPropStates, O2States, ::testing::ValuesIn(kStates),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct RangeCase {
-    const char* name;
-    TCall call;
-    std::int32_t code;
-    std::string msg;
-};
-
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
-
 const std::string deg = "\xB0" "C";
 
-const RangeCase kRange[] = {
-    {"PsatT_above_Tc", ROW(KX_O2_FE_PsatT_(-118.5689, m, mx, c)), 3,
+const TRangeCase kRange[] = {
+    {"PsatT_above_Tc", KX_ROW(KX_O2_FE_PsatT_(-118.5689, m, mx, c)), 3,
      "KX_O2_FE_PsatT; Temperature higher than maximum value of -118.569 " + deg + "."},
-    {"TsatP_below_Pt", ROW(KX_O2_FE_TsatP_(0.0014632, m, mx, c)), 4,
+    {"TsatP_below_Pt", KX_ROW(KX_O2_FE_TsatP_(0.0014627, m, mx, c)), 4,
      "KX_O2_FE_TsatP; Pressure lower than minimum value of 0.001 bar(a)."},
-    {"DPX_above_Pc", ROW(KX_O2_FE_DPX_(50.4301, 0.5, m, mx, c)), 5,
+    {"DPX_above_Pc", KX_ROW(KX_O2_FE_DPX_(50.4301, 0.5, m, mx, c)), 5,
      "KX_O2_FE_DPX; Pressure higher than maximum value of 50.430 bar(a)."},
-    {"HPT_above_300K", ROW(KX_O2_FE_HPT_(1, 26.8501, m, mx, c)), 3,
+    {"HPT_above_300K", KX_ROW(KX_O2_FE_HPT_(1, 26.8501, m, mx, c)), 3,
      "KX_O2_FE_HPT; Temperature higher than maximum value of 26.850 " + deg + "."},
-    {"ZPT_above_Pmax", ROW(KX_O2_FE_ZPT_(800.001, 0, m, mx, c)), 5,
+    {"ZPT_above_Pmax", KX_ROW(KX_O2_FE_ZPT_(800.001, 0, m, mx, c)), 5,
      "KX_O2_FE_ZPT; Pressure higher than maximum value of 800.000 bar(a)."},
-    {"TPH_enthalpy_above", ROW(KX_O2_FE_TPH_(1, 1e6, m, mx, c)), 9,
+    {"TPH_enthalpy_above", KX_ROW(KX_O2_FE_TPH_(1, 1e6, m, mx, c)), 9,
      "KX_O2_FE_TPH; Enthalpy higher than maximum value of 272.777 kJ/kg."},
-    {"TPS_entropy_below", ROW(KX_O2_FE_TPS_(10, -5, m, mx, c)), 10,
+    {"TPS_entropy_below", KX_ROW(KX_O2_FE_TPS_(10, -5, m, mx, c)), 10,
      "KX_O2_FE_TPS; Entropy lower than minimum value of 2.090 kJ/kgK."},
-    {"DVPT_above_300K", ROW(KX_O2_FE_DVPT_(1, 26.8501, m, mx, c)), 3,
+    {"DVPT_above_300K", KX_ROW(KX_O2_FE_DVPT_(1, 26.8501, m, mx, c)), 3,
      "KX_O2_FE_DVPT; Temperature higher than maximum value of 26.850 " + deg + "."},
-    {"DVPT_above_Pmax", ROW(KX_O2_FE_DVPT_(800.001, 0, m, mx, c)), 5,
+    {"DVPT_above_Pmax", KX_ROW(KX_O2_FE_DVPT_(800.001, 0, m, mx, c)), 5,
      "KX_O2_FE_DVPT; Pressure higher than maximum value of 800.000 bar(a)."},
 };
-
-class O2Range : public ::testing::TestWithParam<RangeCase> {};
-
-TEST_P(O2Range, GivesCodeAndText) {
-    const Result r = Invoke(GetParam().call);
-    EXPECT_EQ(r.value, 0);
-    EXPECT_EQ(r.code, GetParam().code);
-    EXPECT_EQ(r.msg, GetParam().msg);
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, O2Range, ::testing::ValuesIn(kRange),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Single phase, liquid to hot gas and the corners of the range: the
 // flashes invert HPT and SPT.
@@ -152,5 +122,18 @@ TEST(O2Library, ViscosityOverTheRange) {
         EXPECT_LT(r.value, 5e-3) << s[0] << " bar, " << s[1] << " C";
     }
 }
+
+const TExportRow kExports[] = {KX_O2_FE_400_EXPORT_ROWS(KX_EXPORT_ROW0, KX_EXPORT_ROW1, KX_EXPORT_ROW2)};
+
+// Non-numbers, extremes, zero, values just outside every limit, the
+// critical point and the highest temperature of the saturation iteration,
+// the critical enthalpy and the density bound of the kinematic viscosity.
+const double kInputs[] = {std::nan(""), kInf, -kInf, 1e300, -1e300, 0, -0.0, 1e-300, -1,
+                          -218.7890001, 26.8500001, -118.5689999, -118.584, -118.57, 0.0014632, 800.0000001,
+                          50.43, 50.4300001, 1.0000001, -0.0000001, 32.4853, 272.8, 2.09, 830, 0.5};
+
+constexpr std::size_t kCount = 37;
+
+KX_LIBRARY_TESTS(O2Library)
 
 }  // namespace

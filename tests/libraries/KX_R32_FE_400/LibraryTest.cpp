@@ -7,100 +7,68 @@
 #include <string>
 
 #include "libraries/purefluid/KX_R32_FE_400/KX_R32_FE_400.h"
-#include "tests/libraries/ExportSweep.h"
+#include "tests/libraries/LibraryChecks.h"
 
 namespace {
 
-#define CALL(expr) [&](unsigned char* m, std::int32_t mx, std::int32_t* c) { return expr; }
 
-TEST(R32Library, FixedPoints) {
-    const struct {
-        TExport0 f;
-        double v;
-    } rows[] = {{KX_R32_FE_MM_, 52.024}, {KX_R32_FE_Tc_, 78.105}, {KX_R32_FE_Pc_, 57.826},
-                {KX_R32_FE_Tt_, -136.81}, {KX_R32_FE_Pt_, 0.00048}};
-    for (const auto& r : rows) {
-        const TCallResult res = Invoke(CALL(r.f(m, mx, c)));
-        EXPECT_EQ(res.value, r.v);
-        EXPECT_EQ(res.code, 0);
-        EXPECT_EQ(res.msg, "");
-    }
-}
+const TFixedPoint kFixed[] = {
+    {"MM", KX_R32_FE_MM_, 52.024},   {"Tc", KX_R32_FE_Tc_, 78.105},  {"Pc", KX_R32_FE_Pc_, 57.826},
+    {"Tt", KX_R32_FE_Tt_, -136.81},  {"Pt", KX_R32_FE_Pt_, 0.00048},
+};
 
 // The ideal part's constants put the saturated liquid at 0 °C at
 // h = 200 kJ/kg and s = 1 kJ/(kg K) (the reference state of the equation),
 // to the 7 digits of those constants.
 TEST(R32Library, ReferenceStateOfTheSaturatedLiquidAt0C) {
-    EXPECT_NEAR(Invoke(CALL(KX_R32_FE_HTX_(0, 0, m, mx, c))).value, 200.0, 5e-4);
-    EXPECT_NEAR(Invoke(CALL(KX_R32_FE_STX_(0, 0, m, mx, c))).value, 1.0, 5e-6);
+    EXPECT_NEAR(Invoke(KX_CALL(KX_R32_FE_HTX_(0, 0, m, mx, c))).value, 200.0, 5e-4);
+    EXPECT_NEAR(Invoke(KX_CALL(KX_R32_FE_STX_(0, 0, m, mx, c))).value, 1.0, 5e-6);
 }
 
-struct RangeCase {
-    const char* name;
-    TCallResult (*call)();
-    std::int32_t code;
-    std::string msg;
-};
-
-void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
-
-#define ROW(expr) [] { return Invoke(CALL(expr)); }
 const std::string deg = "\xB0" "C";
 
 // At and above the critical pressure no temperature below −109 °C is taken,
 // by the property functions of (P, T) and by the flashes alike.
-const RangeCase kRange[] = {
-    {"PsatT_above_Tc", ROW(KX_R32_FE_PsatT_(78.1051, m, mx, c)), 3,
+const TRangeCase kRange[] = {
+    {"PsatT_above_Tc", KX_ROW(KX_R32_FE_PsatT_(78.1051, m, mx, c)), 3,
      "KX_R32_FE_PsatT; Temperature higher than maximum value of 78.105 " + deg + "."},
-    {"PsatT_below_Tt", ROW(KX_R32_FE_PsatT_(-136.82, m, mx, c)), 2,
+    {"PsatT_below_Tt", KX_ROW(KX_R32_FE_PsatT_(-136.82, m, mx, c)), 2,
      "KX_R32_FE_PsatT; Temperature lower than minimum value of -136.810 " + deg + "."},
-    {"TsatP_above_Pc", ROW(KX_R32_FE_TsatP_(57.827, m, mx, c)), 5,
+    {"TsatP_above_Pc", KX_ROW(KX_R32_FE_TsatP_(57.827, m, mx, c)), 5,
      "KX_R32_FE_TsatP; Pressure higher than maximum value of 57.826 bar(a)."},
-    {"DTX_fraction_above_1", ROW(KX_R32_FE_DTX_(0, 1.0000001, m, mx, c)), 7,
+    {"DTX_fraction_above_1", KX_ROW(KX_R32_FE_DTX_(0, 1.0000001, m, mx, c)), 7,
      "KX_R32_FE_DTX; Vapour Fraction higher than maximum value of 1.000 -."},
-    {"HPT_below_Tt_under_Pc", ROW(KX_R32_FE_HPT_(10, -137, m, mx, c)), 2,
+    {"HPT_below_Tt_under_Pc", KX_ROW(KX_R32_FE_HPT_(10, -137, m, mx, c)), 2,
      "KX_R32_FE_HPT; Temperature lower than minimum value of -136.810 " + deg + "."},
-    {"DPT_below_m109_at_Pc", ROW(KX_R32_FE_DPT_(57.826, -109.5, m, mx, c)), 2,
+    {"DPT_below_m109_at_Pc", KX_ROW(KX_R32_FE_DPT_(57.826, -109.5, m, mx, c)), 2,
      "KX_R32_FE_DPT; Temperature lower than minimum value of -109.000 " + deg + "."},
-    {"HPT_below_m109_above_Pc", ROW(KX_R32_FE_HPT_(60, -110, m, mx, c)), 2,
+    {"HPT_below_m109_above_Pc", KX_ROW(KX_R32_FE_HPT_(60, -110, m, mx, c)), 2,
      "KX_R32_FE_HPT; Temperature lower than minimum value of -109.000 " + deg + "."},
-    {"ZPT_above_Tmax", ROW(KX_R32_FE_ZPT_(1, 161.86, m, mx, c)), 3,
+    {"ZPT_above_Tmax", KX_ROW(KX_R32_FE_ZPT_(1, 161.86, m, mx, c)), 3,
      "KX_R32_FE_ZPT; Temperature higher than maximum value of 161.850 " + deg + "."},
-    {"WPT_below_Pmin", ROW(KX_R32_FE_WPT_(0.00047, 20, m, mx, c)), 4,
+    {"WPT_below_Pmin", KX_ROW(KX_R32_FE_WPT_(0.00047, 20, m, mx, c)), 4,
      "KX_R32_FE_WPT; Pressure lower than minimum value of 0.000 bar(a)."},
-    {"XPH_enthalpy_below_under_Pc", ROW(KX_R32_FE_XPH_(50, -200, m, mx, c)), 8,
+    {"XPH_enthalpy_below_under_Pc", KX_ROW(KX_R32_FE_XPH_(50, -200, m, mx, c)), 8,
      "KX_R32_FE_XPH; Enthalpy lower than minimum value of -16.381 kJ/kg."},
-    {"XPH_enthalpy_below_at_m109_above_Pc", ROW(KX_R32_FE_XPH_(60, -200, m, mx, c)), 8,
+    {"XPH_enthalpy_below_at_m109_above_Pc", KX_ROW(KX_R32_FE_XPH_(60, -200, m, mx, c)), 8,
      "KX_R32_FE_XPH; Enthalpy lower than minimum value of 27.874 kJ/kg."},
-    {"TPH_enthalpy_above", ROW(KX_R32_FE_TPH_(1, 1e6, m, mx, c)), 9,
+    {"TPH_enthalpy_above", KX_ROW(KX_R32_FE_TPH_(1, 1e6, m, mx, c)), 9,
      "KX_R32_FE_TPH; Enthalpy higher than maximum value of 689.227 kJ/kg."},
-    {"TPS_entropy_below_above_Pc", ROW(KX_R32_FE_TPS_(100, -5, m, mx, c)), 10,
+    {"TPS_entropy_below_above_Pc", KX_ROW(KX_R32_FE_TPS_(100, -5, m, mx, c)), 10,
      "KX_R32_FE_TPS; Entropy lower than minimum value of 0.175 kJ/kgK."},
-    {"XTH_enthalpy_above", ROW(KX_R32_FE_XTH_(0, 1000, m, mx, c)), 9,
+    {"XTH_enthalpy_above", KX_ROW(KX_R32_FE_XTH_(0, 1000, m, mx, c)), 9,
      "KX_R32_FE_XTH; Enthalpy higher than maximum value of 515.299 kJ/kg."},
 };
-
-class R32Range : public ::testing::TestWithParam<RangeCase> {};
-
-TEST_P(R32Range, GivesCodeAndText) {
-    const TCallResult r = GetParam().call();
-    EXPECT_EQ(r.value, 0);
-    EXPECT_EQ(r.code, GetParam().code);
-    EXPECT_EQ(r.msg, GetParam().msg);
-}
-
-INSTANTIATE_TEST_SUITE_P(Messages, R32Range, ::testing::ValuesIn(kRange),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Between the highest Maxwell temperature and the critical point the
 // straight-line estimates are the saturation state.
 TEST(R32Library, NearCriticalSaturationIsTheEstimate) {
     const double T = 78.0, s = (T - 75.73) / 2.375;
-    EXPECT_DOUBLE_EQ(Invoke(CALL(KX_R32_FE_PsatT_(T, m, mx, c))).value, s * 2.826 + 55.0);
+    EXPECT_DOUBLE_EQ(Invoke(KX_CALL(KX_R32_FE_PsatT_(T, m, mx, c))).value, s * 2.826 + 55.0);
     const double Dl = s * -166.01 + 590.01, Dv = s * 154.83 + 269.17;
-    EXPECT_DOUBLE_EQ(Invoke(CALL(KX_R32_FE_DTX_(T, 0.5, m, mx, c))).value, 1 / (0.5 / Dl + 0.5 / Dv));
-    EXPECT_EQ(Invoke(CALL(KX_R32_FE_PsatT_(78.105, m, mx, c))).code, 0);
-    EXPECT_EQ(Invoke(CALL(KX_R32_FE_PsatT_(-136.81, m, mx, c))).code, 0);
+    EXPECT_DOUBLE_EQ(Invoke(KX_CALL(KX_R32_FE_DTX_(T, 0.5, m, mx, c))).value, 1 / (0.5 / Dl + 0.5 / Dv));
+    EXPECT_EQ(Invoke(KX_CALL(KX_R32_FE_PsatT_(78.105, m, mx, c))).code, 0);
+    EXPECT_EQ(Invoke(KX_CALL(KX_R32_FE_PsatT_(-136.81, m, mx, c))).code, 0);
 }
 
 // Single phase, including the coldest states on both sides of the critical
@@ -116,14 +84,14 @@ TEST(R32Library, RoundTripsInSinglePhase) {
 // critical pressure the label follows the critical enthalpy, 414.15 kJ/kg.
 TEST(R32Library, TwoPhaseLeverRuleAndLabels) {
     const double P = 20, x = 0.3;
-    const double Ts = Invoke(CALL(KX_R32_FE_TsatP_(P, m, mx, c))).value;
-    const double H = Invoke(CALL(KX_R32_FE_HPX_(P, x, m, mx, c))).value;
-    const double S = Invoke(CALL(KX_R32_FE_SPX_(P, 0.4, m, mx, c))).value;
-    EXPECT_EQ(Invoke(CALL(KX_R32_FE_TPH_(P, H, m, mx, c))).value, Ts);
-    EXPECT_NEAR(Invoke(CALL(KX_R32_FE_XPH_(P, H, m, mx, c))).value, x, 1e-12);
-    EXPECT_NEAR(Invoke(CALL(KX_R32_FE_XPS_(P, S, m, mx, c))).value, 0.4, 1e-12);
-    EXPECT_NEAR(Invoke(CALL(KX_R32_FE_DPH_(P, H, m, mx, c))).value,
-                Invoke(CALL(KX_R32_FE_DPX_(P, x, m, mx, c))).value, 1e-9);
+    const double Ts = Invoke(KX_CALL(KX_R32_FE_TsatP_(P, m, mx, c))).value;
+    const double H = Invoke(KX_CALL(KX_R32_FE_HPX_(P, x, m, mx, c))).value;
+    const double S = Invoke(KX_CALL(KX_R32_FE_SPX_(P, 0.4, m, mx, c))).value;
+    EXPECT_EQ(Invoke(KX_CALL(KX_R32_FE_TPH_(P, H, m, mx, c))).value, Ts);
+    EXPECT_NEAR(Invoke(KX_CALL(KX_R32_FE_XPH_(P, H, m, mx, c))).value, x, 1e-12);
+    EXPECT_NEAR(Invoke(KX_CALL(KX_R32_FE_XPS_(P, S, m, mx, c))).value, 0.4, 1e-12);
+    EXPECT_NEAR(Invoke(KX_CALL(KX_R32_FE_DPH_(P, H, m, mx, c))).value,
+                Invoke(KX_CALL(KX_R32_FE_DPX_(P, x, m, mx, c))).value, 1e-9);
     const struct {
         double P, y;
         bool entropy;
@@ -131,8 +99,8 @@ TEST(R32Library, TwoPhaseLeverRuleAndLabels) {
     } labels[] = {{60, 414.1, false, 0}, {60, 414.2, false, 1}, {100, 300, false, 0}, {100, 500, false, 1},
                   {60, 1.5, true, 0},    {60, 2.0, true, 1}};
     for (const auto& l : labels) {
-        const TCallResult r = l.entropy ? Invoke(CALL(KX_R32_FE_XPS_(l.P, l.y, m, mx, c)))
-                                        : Invoke(CALL(KX_R32_FE_XPH_(l.P, l.y, m, mx, c)));
+        const TCallResult r = l.entropy ? Invoke(KX_CALL(KX_R32_FE_XPS_(l.P, l.y, m, mx, c)))
+                                        : Invoke(KX_CALL(KX_R32_FE_XPH_(l.P, l.y, m, mx, c)));
         EXPECT_EQ(r.code, 0) << r.msg;
         EXPECT_EQ(r.value, l.x) << l.P << " bar, " << l.y;
     }
@@ -155,15 +123,29 @@ TEST(R32Library, NeighbourLibraryKeepsItsOwnObject) {
     auto hpt = reinterpret_cast<TExport2>(dlsym(other, "KX_R134a_FE_HPT_"));
     ASSERT_NE(mm, nullptr);
     ASSERT_NE(hpt, nullptr);
-    EXPECT_EQ(Invoke(CALL(mm(m, mx, c))).value, 102.032);
-    EXPECT_EQ(Invoke(CALL(KX_R32_FE_MM_(m, mx, c))).value, 52.024);
-    const TCallResult h134a = Invoke(CALL(hpt(10, 20, m, mx, c)));
-    const TCallResult h32 = Invoke(CALL(KX_R32_FE_HPT_(20, 0, m, mx, c)));
+    EXPECT_EQ(Invoke(KX_CALL(mm(m, mx, c))).value, 102.032);
+    EXPECT_EQ(Invoke(KX_CALL(KX_R32_FE_MM_(m, mx, c))).value, 52.024);
+    const TCallResult h134a = Invoke(KX_CALL(hpt(10, 20, m, mx, c)));
+    const TCallResult h32 = Invoke(KX_CALL(KX_R32_FE_HPT_(20, 0, m, mx, c)));
     EXPECT_EQ(h134a.code, 0);
     EXPECT_EQ(h32.code, 0);
     EXPECT_NE(h134a.value, h32.value);
     dlclose(other);
-    EXPECT_EQ(Invoke(CALL(KX_R32_FE_HPT_(20, 0, m, mx, c))).value, h32.value);
+    EXPECT_EQ(Invoke(KX_CALL(KX_R32_FE_HPT_(20, 0, m, mx, c))).value, h32.value);
 }
+
+const TExportRow kExports[] = {KX_R32_FE_400_EXPORT_ROWS(KX_EXPORT_ROW0, KX_EXPORT_ROW1, KX_EXPORT_ROW2)};
+
+// Non-numbers, extremes, zero, values just outside every limit, the
+// critical point, the switch temperatures and pressures of the estimates
+// and of the lowest temperature, and the critical enthalpy.
+const double kInputs[] = {std::nan(""), kInf, -kInf, 1e300, -1e300, 0, -0.0, 1e-300, -1,
+                          -136.8100001, -109.0000001, 161.8500001, 78.1050001, 0.00047999, 700.0000001,
+                          57.826, 57.8259999, 57.82, 1.0000001, -0.0000001, 75.73, 77.9, 78.105, 414.15,
+                          -50.0000001, 2.1, 0.5};
+
+constexpr std::size_t kCount = 36;
+
+KX_LIBRARY_TESTS(R32Library)
 
 }  // namespace
