@@ -108,6 +108,20 @@ TEST(KX_AqLiBr_FE_400, CrystallizationFractionAboveItsBracketIsARangeFailure) {
     EXPECT_EQ(LiBr(KX_AqLiBr_FE_XcrT_, 4.9, "mol%").code, 2);
 }
 
+// A vapour-pressure or boiling-temperature search that finds nothing used
+// to pass its 0 on with code 0; inside the limits every search has a root
+// (the grid sweep shows it), so a value the limits cannot judge shows it.
+TEST(KX_AqLiBr_FE_400, FailedSaturationSearchIsReported) {
+    for (const TAnswer& a : {LiBr(KX_AqLiBr_FE_PsatTX_, std::nan(""), 20, "mol%"),
+                             LiBr(KX_AqLiBr_FE_PsatTX_, 50, std::nan(""), "mol%")}) {
+        EXPECT_EQ(a.code, 26);
+        EXPECT_EQ(a.msg, "KX_AqLiBr_FE_PsatTX; No solution found.");
+    }
+    const TAnswer t = LiBr(KX_AqLiBr_FE_TsatPX_, std::nan(""), 20, "mol%");
+    EXPECT_EQ(t.code, 26);
+    EXPECT_EQ(t.msg, "KX_AqLiBr_FE_TsatPX; No solution found.");
+}
+
 // Vapour pressure and boiling temperature are inverses, within the limits
 // the boiling line and the steam tables set.
 TEST(KX_AqLiBr_FE_400, VapourPressureAndBoilingTemperature) {
