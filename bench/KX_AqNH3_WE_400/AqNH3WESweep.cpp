@@ -77,8 +77,47 @@ int main(int argc, char** argv) {
                             td.code, td.msg[0], td.msg + 1);
             }
         }
+    // Every phase property at bubble and dew points of given temperature
+    // and of given pressure, across each composition's limits.
+    using TPhase = double (*)(double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
+    using TLimit = double (*)(double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
+    struct TGroup {
+        TLimit lo, hi;
+        TPhase f[7];
+    };
+    const TGroup groups[] = {
+        {KX_AqNH3_WE_TminbX_, KX_AqNH3_WE_TmaxbX_,
+         {KX_AqNH3_WE_PbTX_, KX_AqNH3_WE_DvbTX_, KX_AqNH3_WE_DlbTX_, KX_AqNH3_WE_HvbTX_, KX_AqNH3_WE_HlbTX_,
+          KX_AqNH3_WE_SvbTX_, KX_AqNH3_WE_SlbTX_}},
+        {KX_AqNH3_WE_TmindX_, KX_AqNH3_WE_TmaxdX_,
+         {KX_AqNH3_WE_PdTX_, KX_AqNH3_WE_DvdTX_, KX_AqNH3_WE_DldTX_, KX_AqNH3_WE_HvdTX_, KX_AqNH3_WE_HldTX_,
+          KX_AqNH3_WE_SvdTX_, KX_AqNH3_WE_SldTX_}},
+        {KX_AqNH3_WE_PminbX_, KX_AqNH3_WE_PmaxbX_,
+         {KX_AqNH3_WE_TbPX_, KX_AqNH3_WE_DvbPX_, KX_AqNH3_WE_DlbPX_, KX_AqNH3_WE_HvbPX_, KX_AqNH3_WE_HlbPX_,
+          KX_AqNH3_WE_SvbPX_, KX_AqNH3_WE_SlbPX_}},
+        {KX_AqNH3_WE_PmindX_, KX_AqNH3_WE_PmaxdX_,
+         {KX_AqNH3_WE_TdPX_, KX_AqNH3_WE_DvdPX_, KX_AqNH3_WE_DldPX_, KX_AqNH3_WE_HvdPX_, KX_AqNH3_WE_HldPX_,
+          KX_AqNH3_WE_SvdPX_, KX_AqNH3_WE_SldPX_}},
+    };
+    long phase = 0, phaseFaults = 0;
+    for (const TGroup& g : groups)
+        for (double X = 0.25; X < 100; X += 1.5) {
+            const double first = Run(g.lo, X).v, last = Run(g.hi, X).v;
+            for (int i = 0; i <= 16; ++i) {
+                const double a = i == 16 ? last : first + (last - first) * i / 16;
+                for (TPhase f : g.f) {
+                    const TCall r = Run(f, a, X);
+                    ++phase;
+                    if (r.code || !std::isfinite(r.v)) {
+                        ++phaseFaults;
+                        std::printf("phase %g %g: %d %.*s\n", a, X, r.code, r.msg[0], r.msg + 1);
+                    }
+                }
+            }
+        }
+    std::printf("phase properties at bubble and dew points %ld, faults %ld\n", phase, phaseFaults);
     std::printf("states %ld, refused below solidification %ld, faults %ld\n", states, refused - faults, faults);
     std::printf("round trips %ld, faults %ld, worst mixture trip %.3g K\n", trips, tripFaults, worstTrip);
     std::printf("bubble/dew points %ld, faults %ld\n", lines, lineFaults);
-    return faults || tripFaults || lineFaults ? 1 : 0;
+    return faults || tripFaults || lineFaults || phaseFaults ? 1 : 0;
 }

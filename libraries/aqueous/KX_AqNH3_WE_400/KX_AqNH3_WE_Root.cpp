@@ -478,10 +478,24 @@ void PressureBox(double T, double& lo, double& hi, unsigned char* ErrMsg, std::i
     }
     Pw = std::min(Pw, kPmax);
     double Pa = kPmax;
-    if (T < NH3_FE->Tc_) Pa = std::max(SaturationPressurePure(1, T, ErrMsg, ErrMsgMax, ErrCode), kPmax);
+    if (T < NH3_FE->Tc_) {
+        Pa = std::max(SaturationPressurePure(1, T, ErrMsg, ErrMsgMax, ErrCode), kPmax);
+        if (ErrCode != 0) {
+            // Just below ammonia's critical temperature the model's line
+            // leaves the search's bracket (capped at the critical pressure):
+            // the critical pressure bounds the box instead.
+            Pa = std::max(NH3_FE->Pc_, kPmax);
+            ErrCode = 0;
+            ClearMsg(ErrMsg);
+        }
+    }
     lo = 0.95 * Pw;
     hi = 1.05 * Pa;
 }
+
+// A start pressure of the Newton solve: the explicit line's, or where that
+// search found none (0), the middle of the box on a logarithmic scale.
+double StartPressure(double P0, double lo, double hi) { return P0 > 0 ? P0 : std::sqrt(lo * hi); }
 
 }  // namespace
 
@@ -503,10 +517,10 @@ void BubblePressure(double& P, double& y, double T, double x, bool CheckLimits, 
         if (!MsgEmpty(ErrMsg)) return;
         if (Check(T, Tmax, ">", "PbXvbTX", "Temperature", "\xB0" "C", 3, ErrMsg, ErrMsgMax, ErrCode)) return;
     }
-    const double P0 = BubblePressureSimple(T, x), y0 = VapourCompositionSimple(P0, x);
     double lo, hi;
     PressureBox(T, lo, hi, ErrMsg, ErrMsgMax, ErrCode);
     if (!MsgEmpty(ErrMsg) || ErrCode != 0) return;
+    const double P0 = StartPressure(BubblePressureSimple(T, x), lo, hi), y0 = VapourCompositionSimple(P0, x);
     const auto f1 = [T, x](double p, double yv) { return WaterBalance(p, T, x, yv); };
     const auto f2 = [T, x](double p, double yv) { return AmmoniaBalance(p, T, x, yv); };
     NewtonSolve2D(P, y, D2Ref(f1), D2Ref(f2), lo, hi, P0, 0.001, 0, 100, y0, 1e-5, ErrMsg, ErrMsgMax, ErrCode);
@@ -530,10 +544,10 @@ void DewPressure(double& P, double& x, double T, double y, bool CheckLimits, uns
         if (!MsgEmpty(ErrMsg)) return;
         if (Check(T, Tmax, ">", "PdXldTX", "Temperature", "\xB0" "C", 3, ErrMsg, ErrMsgMax, ErrCode)) return;
     }
-    const double P0 = DewPressureSimple(T, y), x0 = LiquidCompositionSimple(P0, y);
     double lo, hi;
     PressureBox(T, lo, hi, ErrMsg, ErrMsgMax, ErrCode);
     if (!MsgEmpty(ErrMsg) || ErrCode != 0) return;
+    const double P0 = StartPressure(DewPressureSimple(T, y), lo, hi), x0 = LiquidCompositionSimple(P0, y);
     const auto f1 = [T, y](double p, double xl) { return WaterBalance(p, T, xl, y); };
     const auto f2 = [T, y](double p, double xl) { return AmmoniaBalance(p, T, xl, y); };
     NewtonSolve2D(P, x, D2Ref(f1), D2Ref(f2), lo, hi, P0, 0.001, 0, 100, x0, 1e-5, ErrMsg, ErrMsgMax, ErrCode);

@@ -118,23 +118,34 @@ double DewTemperatureSimple(double P, double y) {
     return kPKT0 * s - 273.15;
 }
 
+// Pressure where line(p) = T between the pure components' saturation
+// pressures. Near a pure end the correlation's line can lie just outside
+// them (at 99.5 mol% ammonia and 23 °C above ammonia's own saturation
+// pressure): the search then looks again in a bracket twice as wide.
+template <class Line>
+double PressureOnLine(const Line& line, double T) {
+    const double p1 = BracketWaterPressure(T), p2 = BracketAmmoniaPressure(T);
+    const double p = Quiet(TD1Function::Ref(line), T, p1, p2, 0, 0, 1e-6);
+    return p != 0 ? p : Quiet(TD1Function::Ref(line), T, p1 / 2, 2 * p2, 0, 0, 1e-6);
+}
+
 double BubblePressureSimple(double T, double x) {
-    const auto f = [x](double p) { return BubbleTemperatureSimple(p, x); };
-    return Quiet(TD1Function::Ref(f), T, BracketWaterPressure(T), BracketAmmoniaPressure(T), 0, 0, 1e-6);
+    return PressureOnLine([x](double p) { return BubbleTemperatureSimple(p, x); }, T);
 }
 
 double DewPressureSimple(double T, double y) {
-    const auto f = [y](double p) { return DewTemperatureSimple(p, y); };
-    return Quiet(TD1Function::Ref(f), T, BracketWaterPressure(T), BracketAmmoniaPressure(T), 0, 0, 1e-6);
+    return PressureOnLine([y](double p) { return DewTemperatureSimple(p, y); }, T);
 }
 
 double VapourCompositionSimple(double P, double x) {
+    if (!(P > 0)) return 0;  // no line at a pressure that is none
     const auto f = [P](double y) { return DewTemperatureSimple(P, y); };
     return Quiet(TD1Function::Ref(f), BubbleTemperatureSimple(P, x), 0, 100, BubbleTemperatureSimple(P, 0),
                  BubbleTemperatureSimple(P, 100), 1e-6);
 }
 
 double LiquidCompositionSimple(double P, double y) {
+    if (!(P > 0)) return 0;
     const auto f = [P](double x) { return BubbleTemperatureSimple(P, x); };
     return Quiet(TD1Function::Ref(f), DewTemperatureSimple(P, y), 0, 100, DewTemperatureSimple(P, 0),
                  DewTemperatureSimple(P, 100), 1e-6);

@@ -9,6 +9,7 @@
 namespace {
 
 const TText mol("MOL%"), mass("MASS%");
+using TTX = double (*)(double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 
 }  // namespace
 
@@ -129,6 +130,27 @@ TEST(AqNH3WE, BubbleAndDewFunctions) {
     const TCallResult dl = Call(KX_AqNH3_WE_DlbTX_, 50.0, 0.0, mass);
     EXPECT_EQ(dl.code, 0);
     EXPECT_NEAR(dl.value, 988, 5);
+}
+
+// Bubble and dew pressures near the pure ends and near ammonia's critical
+// temperature: the explicit start line lies outside its pure components'
+// pressures there (its search failed, and the start from pressure 0 ended
+// in a trapped fault), or the model's ammonia line leaves its bracket.
+TEST(AqNH3WE, BubbleAndDewPressuresAtTheEdges) {
+    struct Row {
+        TTX f;
+        double T, X;
+    };
+    const Row rows[] = {{KX_AqNH3_WE_PbTX_, 23.0928, 99.5},
+                        {KX_AqNH3_WE_PbTX_, -26.5893, 99.5},
+                        {KX_AqNH3_WE_PdTX_, 80.88, 0.5},
+                        {KX_AqNH3_WE_PbTX_, 131.422, 45.5},
+                        {KX_AqNH3_WE_PdTX_, 132.299, 77}};
+    for (const Row& r : rows) {
+        const TCallResult p = Call(r.f, r.T, r.X, mol);
+        EXPECT_EQ(p.code, 0) << r.T << " " << r.X << ": " << p.msg;
+        EXPECT_GT(p.value, 0);
+    }
 }
 
 TEST(AqNH3WE, BubbleAndDewMessages) {
