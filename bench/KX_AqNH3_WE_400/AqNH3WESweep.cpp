@@ -116,6 +116,21 @@ int main(int argc, char** argv) {
             }
         }
     std::printf("phase properties at bubble and dew points %ld, faults %ld\n", phase, phaseFaults);
+    // The eight limit functions over the whole composition range.
+    const TLimit limits[] = {KX_AqNH3_WE_PmaxbX_, KX_AqNH3_WE_TmaxbX_, KX_AqNH3_WE_PmaxdX_, KX_AqNH3_WE_TmaxdX_,
+                             KX_AqNH3_WE_PminbX_, KX_AqNH3_WE_TminbX_, KX_AqNH3_WE_PmindX_, KX_AqNH3_WE_TmindX_};
+    long limitCalls = 0, limitFaults = 0;
+    for (double X = 0; X <= 100; X += 0.25)
+        for (TLimit f : limits) {
+            const TCall r = Run(f, X);
+            ++limitCalls;
+            if (r.code) {
+                ++limitFaults;
+                std::printf("limit %g: %d %.*s\n", X, r.code, r.msg[0], r.msg + 1);
+            }
+        }
+    std::printf("limit functions %ld, faults %ld\n", limitCalls, limitFaults);
+    phaseFaults += limitFaults;
     std::printf("states %ld, refused below solidification %ld, faults %ld\n", states, refused - faults, faults);
     std::printf("round trips %ld, faults %ld, worst mixture trip %.3g K\n", trips, tripFaults, worstTrip);
     std::printf("bubble/dew points %ld, faults %ld\n", lines, lineFaults);
