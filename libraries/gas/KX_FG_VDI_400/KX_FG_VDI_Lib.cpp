@@ -11,6 +11,7 @@
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_H2O_Properties.h"
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_Model.h"
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_Types.h"
+#include "libraries/gas/common/GasFlash.h"
 #include "libraries/gas/common/GasFrame.h"
 
 using namespace kx;
@@ -143,11 +144,9 @@ double Export(const char* Origin, std::string_view suffix, unsigned char* ErrMsg
                     [&](unsigned char* m, std::int32_t mx, std::int32_t& c) { return body(TFail{m, mx, c}); });
 }
 
-// Temperature from enthalpy (Entropy false) or entropy: false position on
-// the bracket of the library's temperatures, in T for the enthalpy and in
-// ln T for the entropy, with the Illinois halving of the end that stays, so
-// that the search converges at the kink of the dew point as well as on the
-// smooth curve; the stop test is tighter than the functions' own rounding.
+// Temperature from enthalpy (Entropy false) or entropy: the gas libraries'
+// search on the bracket of the library's temperatures, in T for the
+// enthalpy and in ln T for the entropy.
 double TemperatureOf(bool Entropy, double P, double Y, const double* Comp, std::uint8_t Dissociation,
                      std::uint8_t VapourOnly, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
     const char* Origin = Entropy ? "KX_FG_VDI_TPS" : "KX_FG_VDI_TPH";
@@ -162,46 +161,19 @@ double TemperatureOf(bool Entropy, double P, double Y, const double* Comp, std::
             return Entropy ? KX_FG_VDI_SPT_(P, T, c.x, Dissociation, VapourOnly, f.m, f.mx, &f.c)
                            : KX_FG_VDI_HPT_(P, T, c.x, Dissociation, VapourOnly, f.m, f.mx, &f.c);
         };
-        double tLo = kTLow, tHi = Dissociation ? kTHighDiss : kTHigh;
-        double yLo = Y_of(tLo);
+        const double tLo = kTLow, tHi = Dissociation ? kTHighDiss : kTHigh;
+        const double yLo = Y_of(tLo);
         if (Prefix(Origin, f)) return 0;
-        double yHi = Y_of(tHi);
+        const double yHi = Y_of(tHi);
         if (Prefix(Origin, f)) return 0;
         const char* q = Entropy ? "Entropy" : "Enthalpy";
         const char* u = Entropy ? "kJ/kgK" : "kJ/kg";
         if (CheckRange(Y, yLo, "<", kLib, Name, q, u, Entropy ? errEntropyLow : errEnthalpyLow, f.m, f.mx, f.c) ||
             CheckRange(Y, yHi, ">", kLib, Name, q, u, Entropy ? errEntropyHigh : errEnthalpyHigh, f.m, f.mx, f.c))
             return 0;
-        const double tol = Entropy ? 1e-10 : 1e-8;
-        int side = 0;  // which end stayed last: -1 low, +1 high
-        for (int step = 1; step <= 100; ++step) {
-            double T;
-            const double r = (Y - yLo) / (yHi - yLo);
-            if (Entropy)
-                T = (tLo + kCelsius) * Exp(r * Ln((tHi + kCelsius) / (tLo + kCelsius))) - kCelsius;
-            else
-                T = tLo + r * (tHi - tLo);
-            if (!(T >= tLo && T <= tHi)) T = (tLo + tHi) / 2;
-            const double yT = Y_of(T);
-            if (Failed(f.m)) {
-                f.c = 1;
-                SetMsg(f.m, f.mx, ShortString(Origin) + "; Unknown error.");
-                return 0;
-            }
-            if (std::fabs(yT - Y) < tol || tHi - tLo < 1e-12) return T;
-            if (Y > yT) {
-                tLo = T, yLo = yT;
-                if (side == -1) yHi = Y + (yHi - Y) / 2;  // the high end stayed twice
-                side = -1;
-            } else {
-                tHi = T, yHi = yT;
-                if (side == 1) yLo = Y + (yLo - Y) / 2;
-                side = 1;
-            }
-        }
-        f.c = errNoConvergence;
-        SetMsg(f.m, f.mx, ShortString(Origin) + "; No convergence.");
-        return 0;
+        // tighter than the functions' own rounding: T to far below 1e-6 K
+        return gas::FalsePositionT(Y_of, Y, {tLo, tHi, yLo, yHi}, Entropy, Entropy ? 1e-10 : 1e-8, 100,
+                                   ShortString(Origin), f.m, f.mx, f.c);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "libraries/gas/KX_GAS_LK_400/KX_GAS_LK_400.h"
 #include "libraries/gas/KX_GAS_LK_400/KX_GAS_LK_Root.h"
 #include "libraries/gas/common/GasComposition.h"
+#include "libraries/gas/common/GasFlash.h"
 #include "libraries/gas/common/GasFrame.h"
 
 using namespace kx;
@@ -127,12 +128,10 @@ double HeatingValue(bool Gross, double TRef, const unsigned char* TRefUnit, cons
     });
 }
 
-// Temperature from enthalpy or entropy: false position on the bracket of
-// the admitted temperatures (0.1 K inside them, and inside the window of
-// the ideal-gas part), in T for the enthalpy and in ln T for the entropy,
-// with the Illinois halving of an end that stays, so that the search
-// converges well within its steps; the stop test is tighter than the
-// functions' own rounding.
+// Temperature from enthalpy or entropy: the gas libraries' search on the
+// bracket of the admitted temperatures (0.1 K inside them, and inside the
+// window of the ideal-gas part), in T for the enthalpy and in ln T for the
+// entropy.
 double TemperatureOf(bool Entropy, double P, double Y, const double* Comp, unsigned char* ErrMsg,
                      std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
     const char* Name = Entropy ? "TPS" : "TPH";
@@ -151,37 +150,18 @@ double TemperatureOf(bool Entropy, double P, double Y, const double* Comp, unsig
         };
         double tLo = std::fmax(0.3 * k.Tc - 273.05, kIdealTLow), tHi = std::fmin(4 * k.Tc - 273.25, kIdealTHigh);
         if (tHi < tLo) tHi = tLo;
-        double yLo = Y_of(tLo);
+        const double yLo = Y_of(tLo);
         if (prefixed()) return 0;
-        double yHi = Y_of(tHi);
+        const double yHi = Y_of(tHi);
         if (prefixed()) return 0;
         const char* q = Entropy ? "Entropy" : "Enthalpy";
         const char* u = Entropy ? "kJ/kgK" : "kJ/kg";
         if (CheckRange(Y, yLo, "<", kLib, Name, q, u, Entropy ? errEntropyLow : errEnthalpyLow, f.m, f.mx, f.c) ||
             CheckRange(Y, yHi, ">", kLib, Name, q, u, Entropy ? errEntropyHigh : errEnthalpyHigh, f.m, f.mx, f.c))
             return 0;
-        if (yLo == Y) return tLo;
-        const double tol = Entropy ? 1e-10 : 1e-8;
-        int side = 0;
-        for (int step = 1; step <= 101; ++step) {
-            const double r = (Y - yLo) / (yHi - yLo);
-            double T = Entropy ? (tLo + 273.15) * Exp(r * Ln((tHi + 273.15) / (tLo + 273.15))) - 273.15
-                               : tLo + r * (tHi - tLo);
-            if (!(T >= tLo && T <= tHi)) T = (tLo + tHi) / 2;
-            const double yT = Y_of(T);
-            if (f.Failed()) return f.Set(1, origin + "; Unknown error.");
-            if (std::fabs(yT - Y) < tol || tHi - tLo < 1e-12) return T;
-            if (yT < Y) {
-                tLo = T, yLo = yT;
-                if (side == -1) yHi = Y + (yHi - Y) / 2;
-                side = -1;
-            } else {
-                tHi = T, yHi = yT;
-                if (side == 1) yLo = Y + (yLo - Y) / 2;
-                side = 1;
-            }
-        }
-        return f.Set(errNoConvergence, origin + "; No convergence.");
+        // tighter than the functions' own rounding: T to far below 1e-6 K
+        return gas::FalsePositionT(Y_of, Y, {tLo, tHi, yLo, yHi}, Entropy, Entropy ? 1e-10 : 1e-8, 101, origin,
+                                   f.m, f.mx, f.c);
     });
 }
 
