@@ -8,11 +8,34 @@
 namespace korvell_test {
 namespace {
 
-// The families built so far in their registration order, with their counts.
-const std::pair<const char*, int> kCategories[] = {
-    {"KX General", 12}, {"KX SOL NREL", 7}, {"KX FLOW", 20}, {"KX Procedures", 15}, {"KX Math", 2}, {"KX Economics", 3},
+// The 41 families in their fixed registration order with the records each
+// appends. Families join the add-in one by one; a family's records whose
+// procedures the add-in does not export are refused by the host.
+const std::pair<const char*, int> kOrder[] = {
+    {"KX General", 12},    {"KX WS IF97", 40},    {"KX WS IA95", 55},     {"KX SW EOS", 13},     {"KX SW IA08", 14},
+    {"KX SW MIT", 16},     {"KX_NG_ISO1", 28},    {"KX_NG_ISO2", 22},     {"KX_GAS_LK", 20},     {"KX_GAS_SP", 30},
+    {"KX FG VDI", 19},     {"KX FG PTC", 19},     {"KX NH3 FE", 38},      {"KX R22 FE", 36},     {"KX R134a FE", 36},
+    {"KX R123 FE", 36},    {"KX R152a FE", 36},   {"KX R1234yf FE", 36},  {"KX R1234zeE FE", 36}, {"KX R290 FE", 36},
+    {"KX AqLiBr FE", 19},  {"KX AqNH3 FE", 8},    {"KX R32 FE", 36},      {"KX NH3 WE", 28},     {"KX R22 WE", 27},
+    {"KX R134a WE", 27},   {"KX R123 WE", 27},    {"KX R152a WE", 27},    {"KX AqLiBr WE", 17},  {"KX AqNH3 WE", 60},
+    {"KX N2 FE", 39},      {"KX O2 FE", 37},      {"KX_H2_FE", 108},      {"KX Ar FE", 36},      {"KX CO2 FE", 39},
+    {"KX SOL NREL", 7},    {"KX VP1 WE", 26},     {"KX FLOW", 20},        {"KX Procedures", 15}, {"KX Math", 2},
+    {"KX Economics", 3},
 };
-constexpr int kRecords = 59;
+// The families of this frame: every record registered.
+const char* const kCore[] = {"KX General", "KX SOL NREL", "KX FLOW", "KX Procedures", "KX Math", "KX Economics"};
+
+int Rank(const std::string& category) {
+    for (int i = 0; i < 41; ++i)
+        if (category == kOrder[i].first) return i;
+    return -1;
+}
+
+std::int64_t FunctionCount() {
+    Result count;
+    EXPECT_TRUE(Host::Instance().Call("KX_Function_Count", {}, count));
+    return static_cast<std::int64_t>(count.Num);
+}
 
 std::vector<double> ActiveIds() {
     std::vector<double> ids;
@@ -25,11 +48,25 @@ TEST(Lifecycle, OpenRegistersEveryRecordOnceInFamilyOrder) {
     OpenFresh();
     Host& h = Host::Instance();
     const auto& regs = h.Registrations();
-    ASSERT_EQ(regs.size(), std::size_t(kRecords));
-    EXPECT_EQ(h.Count().Refused, 0);
-    std::size_t i = 0;
-    for (const auto& [category, n] : kCategories)
-        for (int k = 0; k < n; ++k, ++i) EXPECT_EQ(regs[i].Category, category) << regs[i].FunctionText;
+    ASSERT_EQ(std::int64_t(regs.size()), h.Count().Registered);
+    // Families in their fixed order, each in one run, none with more
+    // records than it appends; the families of this frame whole.
+    int last = -1;
+    std::vector<int> counts(41, 0);
+    for (const auto& r : regs) {
+        const int rank = Rank(r.Category);
+        ASSERT_GE(rank, 0) << r.Category;
+        ASSERT_GE(rank, last) << r.FunctionText << " registered after a later family";
+        if (rank != last) {
+            ASSERT_EQ(counts[rank], 0) << r.Category << " in two runs";
+        }
+        last = rank;
+        ++counts[rank];
+    }
+    for (int i = 0; i < 41; ++i) EXPECT_LE(counts[i], kOrder[i].second) << kOrder[i].first;
+    for (const char* core : kCore) EXPECT_EQ(counts[Rank(core)], kOrder[Rank(core)].second) << core;
+    // The list holds every record, registered or refused.
+    EXPECT_EQ(FunctionCount(), h.Count().Registered + h.Count().Refused);
 
     const std::string module = std::filesystem::canonical(KORVELL_LIBRARY).string();
     const std::string help = std::filesystem::path(module).parent_path().string() + "/Korvell.chm!";
@@ -45,9 +82,6 @@ TEST(Lifecycle, OpenRegistersEveryRecordOnceInFamilyOrder) {
         EXPECT_EQ(r.HelpTopic.rfind(help, 0), 0u) << r.HelpTopic;
         EXPECT_EQ(r.TypeText.back() == '!', r.FunctionText != "KX_Version_Number") << r.FunctionText;
     }
-    Result count;
-    ASSERT_TRUE(h.Call("KX_Function_Count", {}, count));
-    EXPECT_EQ(count.Num, kRecords);
 }
 
 // Record texts as the host receives them, byte for byte (UTF-8 here).
@@ -79,9 +113,10 @@ TEST(Lifecycle, SecondOpenRegistersNothingAndCloseUnregistersLastToFirst) {
     OpenFresh();
     Host& h = Host::Instance();
     std::vector<double> ids = ActiveIds();
-    ASSERT_EQ(ids.size(), std::size_t(kRecords));
+    const std::int64_t registered = h.Count().Registered;
+    ASSERT_EQ(std::int64_t(ids.size()), registered);
     EXPECT_EQ(h.AutoOpen(), 1);
-    EXPECT_EQ(h.Count().Registered, kRecords);
+    EXPECT_EQ(h.Count().Registered, registered);
     EXPECT_EQ(h.AutoClose(), 1);
     std::reverse(ids.begin(), ids.end());
     EXPECT_EQ(h.Unregistered(), ids);
@@ -89,10 +124,10 @@ TEST(Lifecycle, SecondOpenRegistersNothingAndCloseUnregistersLastToFirst) {
     // Open again while loaded: the functions stay unregistered.
     EXPECT_EQ(h.AutoOpen(), 1);
     EXPECT_TRUE(ActiveIds().empty());
-    EXPECT_EQ(h.Count().Registered, kRecords);
+    EXPECT_EQ(h.Count().Registered, registered);
     // A fresh load registers them again.
     OpenFresh();
-    EXPECT_EQ(ActiveIds().size(), std::size_t(kRecords));
+    EXPECT_EQ(std::int64_t(ActiveIds().size()), registered);
 }
 
 TEST(Lifecycle, CloseBeforeOpenCallsNothing) {
@@ -148,7 +183,7 @@ TEST(Lifecycle, RecordRefusedByTheHostIsNotUnregistered) {
     EXPECT_EQ(h.AutoOpen(), 1);
     h.RegisterAnswer = nullptr;
     EXPECT_EQ(h.AutoClose(), 1);
-    EXPECT_EQ(h.Unregistered().size(), std::size_t(kRecords - 1));
+    EXPECT_EQ(std::int64_t(h.Unregistered().size()), h.Count().Registered - 1);
     EXPECT_EQ(std::count(h.Unregistered().begin(), h.Unregistered().end(), refusedId), 0);
 }
 
@@ -168,10 +203,9 @@ TEST(Lifecycle, FailedOpenUnregistersAndCanBeRetried) {
     EXPECT_EQ(h.Unregistered().size(), 4u);
     EXPECT_TRUE(ActiveIds().size() == 1) << "only the id the add-in could not keep stays with the host";
     EXPECT_EQ(h.AutoOpen(), 1);
-    EXPECT_EQ(ActiveIds().size(), std::size_t(kRecords + 1));
-    Result count;
-    ASSERT_TRUE(h.Call("KX_Function_Count", {}, count));
-    EXPECT_EQ(count.Num, kRecords);
+    // The five answers of the failed open, then every record afresh.
+    EXPECT_EQ(std::int64_t(ActiveIds().size()), h.Count().Registered - 4);
+    EXPECT_EQ(FunctionCount(), h.Count().Registered - 5 + h.Count().Refused);
 }
 
 // A module path the host cannot receive whole fails the open with a report

@@ -27,13 +27,17 @@ TEST_F(AddInTest, EveryFunctionAnswersHostileArguments) {
         seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
         return pool[(seed >> 33) % pool.size()];
     };
-    int calls = 0, functions = 0;
+    int calls = 0, functions = 0, expected = 0;
     for (const auto& r : h.Registrations()) {
         if (!r.Active) continue;
         ++functions;
         std::string letters = r.TypeText.substr(1);
         if (!letters.empty() && letters.back() == '!') letters.pop_back();
-        for (int round = 0; round < 40; ++round) {
+        // Forty draws for each function of this frame's families, eight for the others.
+        static const std::string kCore = "KX General|KX SOL NREL|KX FLOW|KX Procedures|KX Math|KX Economics";
+        const int rounds = kCore.find(r.Category) != std::string::npos ? 40 : 8;
+        expected += rounds;
+        for (int round = 0; round < rounds; ++round) {
             std::vector<std::string> args;
             for (char l : letters)
                 args.push_back(l == 'B' ? pick(kNumbers) : l == 'D' ? pick(kTexts) : l == 'Q' ? pick(kRanges) : pick(kFlags));
@@ -46,8 +50,8 @@ TEST_F(AddInTest, EveryFunctionAnswersHostileArguments) {
             EXPECT_TRUE(answered) << r.FunctionText << " " << ::testing::PrintToString(args) << " -> " << res.Format();
         }
     }
-    EXPECT_EQ(functions, 59);
-    EXPECT_EQ(calls, 59 * 40);
+    EXPECT_GE(functions, 59);
+    EXPECT_EQ(calls, expected);
 }
 
 }  // namespace
