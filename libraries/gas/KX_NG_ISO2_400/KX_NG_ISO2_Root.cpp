@@ -350,13 +350,13 @@ TIdealPart IdealPart(const TMixture& m, double c, double T) {
             if (th == 0) continue;
             const double y = th * ti;
             const double nk = n[3 + k];
+            // sinh and cosh from one exponential (y stays above 0.25 up to 700 K)
+            const double e = std::exp(y), sh = (e - 1 / e) / 2, ch = (e + 1 / e) / 2;
             if (k % 2 == 0) {  // θ°4, θ°6: ln|sinh|
-                const double sh = std::sinh(y), ch = std::cosh(y);
                 b0 += nk * std::log(std::fabs(sh));
                 b1 += nk * y * ch / sh;
                 b2 -= nk * (y / sh) * (y / sh);
             } else {           // θ°5, θ°7: −ln cosh
-                const double sh = std::sinh(y), ch = std::cosh(y);
                 b0 -= nk * std::log(ch);
                 b1 -= nk * y * sh / ch;
                 b2 -= nk * (y / ch) * (y / ch);
