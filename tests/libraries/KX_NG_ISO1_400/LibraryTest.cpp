@@ -112,6 +112,11 @@ TEST(Aga8Exports, HydrogenCarbonRatios) {
     }
 }
 
+TEST(Aga8Identities, HeatCapacityAndJouleThomson) {
+    CheckCaloricIdentities(KX_NG_ISO1_HPT_, KX_NG_ISO1_CpPT_, KX_NG_ISO1_JTCPT_, KX_NG_ISO1_TPH_, CheckGas(),
+                           {{1.0, -20.0}, {50.0, 20.0}, {250.0, 70.0}});
+}
+
 TEST(Aga8Flashes, RoundTripsAndMessages) {
     const TComp58 gas = CheckGas();
     CheckFlashRoundTrips(KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_, KX_NG_ISO1_TPH_, KX_NG_ISO1_TPS_, KX_NG_ISO1_HPS_, gas,

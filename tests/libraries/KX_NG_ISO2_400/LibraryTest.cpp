@@ -117,6 +117,11 @@ TEST(GergExports, LimitCheck) {
     EXPECT_EQ(code, 0);
 }
 
+TEST(GergIdentities, HeatCapacityAndJouleThomson) {
+    CheckCaloricIdentities(KX_NG_ISO2_HPT_, KX_NG_ISO2_CpPT_, KX_NG_ISO2_JTCPT_, KX_NG_ISO2_TPH_, CheckGas(),
+                           {{1.0, -100.0}, {50.0, 20.0}, {200.0, 100.0}, {690.0, 400.0}});
+}
+
 TEST(GergFlashes, RoundTripsAndBracket) {
     const TComp58 gas = CheckGas();
     CheckFlashRoundTrips(KX_NG_ISO2_HPT_, KX_NG_ISO2_SPT_, KX_NG_ISO2_TPH_, KX_NG_ISO2_TPS_, KX_NG_ISO2_HPS_, gas,

@@ -93,3 +93,18 @@ inline void CheckFlashRoundTrips(TNGPT HPT, TNGPT SPT, TNGPT TPH, TNGPT TPS, TNG
             EXPECT_NEAR(h2.value, h, hTol) << P << " bar " << T;
         }
 }
+
+// Identities across the exports: c_p = (∂h/∂T)_p and μ_JT = (∂T/∂p)_h by
+// centred differences of HPT and TPH.
+inline void CheckCaloricIdentities(TNGPT HPT, TNGPT CpPT, TNGPT JTCPT, TNGPT TPH, const TComp58& gas,
+                                   std::initializer_list<std::pair<double, double>> states) {
+    for (const auto& [P, T] : states) {
+        const double dT = 1e-3, dP = 1e-3;
+        const double cp = CallPT(CpPT, P, T, gas).value;
+        const double dhdT = (CallPT(HPT, P, T + dT, gas).value - CallPT(HPT, P, T - dT, gas).value) / (2 * dT);
+        EXPECT_TRUE(CloseRel(dhdT, cp, 1e-6)) << "cp at " << P << " bar " << T;
+        const double h = CallPT(HPT, P, T, gas).value;
+        const double dTdP = (CallPT(TPH, P + dP, h, gas).value - CallPT(TPH, P - dP, h, gas).value) / (2 * dP);
+        EXPECT_TRUE(CloseRel(dTdP, CallPT(JTCPT, P, T, gas).value, 1e-5)) << "JT at " << P << " bar " << T;
+    }
+}
