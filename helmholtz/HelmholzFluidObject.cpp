@@ -243,48 +243,116 @@ double THelmholzFluid::PengRobinsonDensity(double P, double t) const {
     return P / (Z * kRPR * (t + 273.15)) * MM_ * 1000;
 }
 
-double THelmholzFluid::Solve_DPT(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t& ErrCode) const {
-    auto fail = [&] {
+namespace {
+
+// A density search: a fault or a failed step inside ends it with code 1.
+template <class Body>
+double DensitySearch(std::int32_t& ErrCode, Body body) {
+    return Protected(body, [&] {
         ErrCode = 1;
         return 0.0;
-    };
-    return Protected(
-        [&]() -> double {
-            double Dl = 0, Dv = 0, Ps = 0, D0 = 0;
-            if (P < Pcr_) {
-                // Its code is not looked at: a state it could not settle
-                // simply starts from the cubic equation.
-                Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
-                if (Ps == 0 || P < Ps)
-                    Dl = 0;
-                else
-                    D0 = Dl;
-            }
-            if (D0 == 0) D0 = PengRobinsonDensity(P, t);
-            const double P0 = Dl != 0 ? Ps : PDT(D0, t);
+    });
+}
 
-            double lo = D0, plo = P0, hi = D0, phi = P0;
-            bool found = false;
-            for (double f : kBracketFactors) {
-                if (P > P0) {
-                    hi = D0 * (1 + f);
-                    phi = PDT(hi, t);
-                    found = phi > P;
-                } else {
-                    lo = D0 * (1 - f);
-                    plo = PDT(lo, t);
-                    found = plo < P;
-                }
-                if (found) break;
+}  // namespace
+
+double THelmholzFluid::Solve_DPT(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                                 std::int32_t& ErrCode) const {
+    const double D = SolveDensityFromStart(P, t, ErrMsg, ErrMsgMax, ErrCode);
+    if (ErrCode == 0 || !(P > 0)) return D;
+    // The cubic start has no root, faults or lies beyond the reach of the
+    // bracket (a cold liquid far above the critical pressure): the state is
+    // there all the same. Start again from the liquid or the gas side.
+    std::int32_t code = 0;
+    const double Dalt = DensityFromSide(P, t, ErrMsg, ErrMsgMax, code);
+    if (code != 0) return D;
+    kx::ClearMsg(ErrMsg);
+    ErrCode = 0;
+    return Dalt;
+}
+
+double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                                             std::int32_t& ErrCode) const {
+    return DensitySearch(ErrCode, [&]() -> double {
+        double Dl = 0, Dv = 0, Ps = 0, D0 = 0;
+        if (P < Pcr_) {
+            // Its code is not looked at: a state it could not settle
+            // simply starts from the cubic equation.
+            Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+            if (Ps == 0 || P < Ps)
+                Dl = 0;
+            else
+                D0 = Dl;
+        }
+        if (D0 == 0) D0 = PengRobinsonDensity(P, t);
+        const double P0 = Dl != 0 ? Ps : PDT(D0, t);
+
+        double lo = D0, plo = P0, hi = D0, phi = P0;
+        bool found = false;
+        for (double f : kBracketFactors) {
+            if (P > P0) {
+                hi = D0 * (1 + f);
+                phi = PDT(hi, t);
+                found = phi > P;
+            } else {
+                lo = D0 * (1 - f);
+                plo = PDT(lo, t);
+                found = plo < P;
             }
-            if (!found) return fail();
-            const double D = kx::KX_D2Solver(kx::TD2Function::Bind<&THelmholzFluid::PTD>(this), t, P, lo, hi, plo,
-                                             phi, 1e-8, ErrMsg, ErrMsgMax, ErrCode);
-            if (ErrCode != 0) return fail();
-            return D;
-        },
-        fail);
+            if (found) break;
+        }
+        if (!found) throw EFailedDensity{};
+        const double D = kx::KX_D2Solver(kx::TD2Function::Bind<&THelmholzFluid::PTD>(this), t, P, lo, hi, plo,
+                                         phi, 1e-8, ErrMsg, ErrMsgMax, ErrCode);
+        if (ErrCode != 0) throw EFailedDensity{};
+        return D;
+    });
+}
+
+double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                                       std::int32_t& ErrCode) const {
+    return DensitySearch(ErrCode, [&]() -> double {
+        // Below the critical pressure and temperature the saturation
+        // state says which branch, and each is monotonic from its
+        // saturated end. Elsewhere the stable root is walked to from the
+        // dense side, in steps that keep dP/dD > 0 (an equation far
+        // outside its range may swing through huge pressures between
+        // the branches), or else from the dilute gas.
+        double lo = 0, hi = 0;
+        // Probes far outside the equation's range may overflow: such a
+        // point counts as no point (NaN), its fault spent here.
+        auto pAt = [&](double D) { return Protected([&] { return PDT(D, t); }, [] { return NAN; }); };
+        auto rising = [&](double D) { return Protected([&] { return dPdDT(D, t); }, [] { return NAN; }) > 0; };
+        if (P < Pc_ && t < Tc_) {
+            double Ps = 0, Dl = 0, Dv = 0;
+            Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+            if (ErrCode != 0 || !(Dl > Dv && Dv > 0)) throw EFailedDensity{};
+            if (P >= Ps) {
+                lo = hi = Dl;
+                for (int k = 0; k < 200 && pAt(hi) <= P; ++k) lo = hi, hi *= 1.05;
+            } else {
+                lo = hi = Dv;
+                for (int k = 0; k < 200 && pAt(lo) >= P; ++k) hi = lo, lo *= 0.8;
+            }
+        } else {
+            hi = Dcr_;
+            for (int k = 0; k < 60 && !(pAt(hi) > P && rising(hi)); ++k) hi *= 1.5;
+            lo = hi;
+            for (int k = 0; k < 400 && pAt(lo) > P && rising(lo); ++k) hi = lo, lo *= 0.97;
+            if (!(pAt(lo) <= P)) {
+                // No crossing on the dense branch: the gas.
+                lo = hi = 0.5 * 100 * P / (R_ * (t + dta));
+                for (int k = 0; k < 60 && pAt(lo) >= P; ++k) lo *= 0.5;
+                hi = lo;
+                for (int k = 0; k < 400 && pAt(hi) < P && rising(hi); ++k) lo = hi, hi *= 1.03;
+            }
+        }
+        if (!(pAt(lo) <= P && pAt(hi) >= P)) throw EFailedDensity{};
+        const double D = kx::KX_D2Solver(kx::TD2Function::Bind<&THelmholzFluid::PTD>(this), t, P, lo, hi, 0, 0,
+                                         1e-8, ErrMsg, ErrMsgMax, ErrCode);
+        if (ErrCode != 0 || !(D > 0)) throw EFailedDensity{};
+        return D;
+    });
 }
 
 template <class Formula>
@@ -296,7 +364,7 @@ double THelmholzFluid::CheckedDensity(double P, double T, const char* Name, TMsg
                 return kx::CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
             };
             if (out(T, Tmin(P), "<", "Temperature", kDeg, 2) || out(T, Tmax, ">", "Temperature", kDeg, 3) ||
-                out(P, Pmin, "<", "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
+                out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0.0;
             if (Dmax > 0 && out(P, PDT(Dmax, T), ">", "Pressure", "bar(a)", 5)) return 0.0;
             const double D = Solve_DPT(P, T, ErrMsg, ErrMsgMax, ErrCode);
@@ -358,8 +426,34 @@ double THelmholzFluid::KPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgM
 // ---------------------------------------------------------------------------
 // Saturation
 
+namespace {
+
+// The bracketed search's state replaces that of a failed saturation step,
+// whose failure it ends.
+void TakeBracketed(double x, double dl, double dv, double& X, double& Dl, double& Dv, unsigned char* ErrMsg,
+                   std::int32_t& ErrCode) {
+    X = x;
+    Dl = dl;
+    Dv = dv;
+    kx::ClearMsg(ErrMsg);
+    ErrCode = 0;
+}
+
+}  // namespace
+
 void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, double& Dv, TMsg ErrMsg,
                                           std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    MaxwellIterationPs(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+    // The iteration from the estimates fails on some states close to the
+    // critical point (its densities fall onto one root) and a few elsewhere;
+    // the saturation state exists there all the same.
+    if (ErrCode == 0 || t > Tc_Max_ || t >= Tc_) return;
+    double ps = 0, dl = 0, dv = 0;
+    if (SaturationByBracket(t, ps, dl, dv)) TakeBracketed(ps, dl, dv, Ps, Dl, Dv, ErrMsg, ErrCode);
+}
+
+void THelmholzFluid::MaxwellIterationPs(double t, double& Ps, double& Dl, double& Dv, TMsg ErrMsg,
+                                        std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     kx::ClearMsg(ErrMsg);
     ErrCode = 0;
     auto fail = [&](std::int32_t code, const char* text) {
@@ -414,6 +508,17 @@ void THelmholzFluid::Maxwell_Criterion_Ps(double t, double& Ps, double& Dl, doub
 
 void THelmholzFluid::Maxwell_Criterion_Ts(double& t, double P, double& Dl, double& Dv, TMsg ErrMsg,
                                           std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    MaxwellIterationTs(t, P, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+    // The fixed slope of the estimates does not always carry the iteration
+    // home in ten passes (an estimate far from this equation's saturation
+    // line, or the steep end near the critical point).
+    if (ErrCode == 0) return;
+    double ts = 0, dl = 0, dv = 0;
+    if (SaturationTemperatureByBracket(P, ts, dl, dv)) TakeBracketed(ts, dl, dv, t, Dl, Dv, ErrMsg, ErrCode);
+}
+
+void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double& Dv, TMsg ErrMsg,
+                                        std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     kx::ClearMsg(ErrMsg);
     ErrCode = 0;
     auto fail = [&](std::int32_t code, const char* text) {
@@ -449,6 +554,170 @@ void THelmholzFluid::Maxwell_Criterion_Ts(double& t, double P, double& Dl, doubl
         [&] { return fail(1, "Unknown Error"); });
 }
 
+namespace {
+
+// Root of f between a and b by halving, fa and fb its values there of
+// opposite signs (or one zero), to an absolute width tol: the safeguard
+// where the interpolating root finder runs out of passes. A fault of f
+// ends it with false.
+template <class F>
+bool Bisection(const F& f, double a, double b, double fa, double fb, double tol, double& x) {
+    if (!(fa * fb <= 0)) return false;
+    try {
+        for (int i = 0; i < 200 && std::fabs(b - a) > tol; ++i) {
+            const double m = 0.5 * (a + b), fm = f(m);
+            if (!std::isfinite(fm)) return false;
+            if ((fm < 0) == (fa < 0)) {
+                a = m;
+                fa = fm;
+            } else {
+                b = m;
+                fb = fm;
+            }
+        }
+    } catch (...) {
+        kx::FpClear();
+        return false;
+    }
+    x = std::fabs(fa) < std::fabs(fb) ? a : b;
+    return true;
+}
+
+// Root of f(x) = 0 between a and b (f of opposite signs there) by the
+// bracketed root finder, to an absolute width tol; f is any callable.
+template <class F>
+bool BracketedRoot(const F& f, double a, double b, double tol, double& x) {
+    const kx::TD2Function fn(&f, [](const void* o, double, double v) { return (*static_cast<const F*>(o))(v); });
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    x = kx::KX_D2Solver(fn, 0, 0, a, b, 0, 0, tol, msg, 255, code);
+    if (code == 26) return Bisection(f, a, b, f(a), f(b), tol, x);
+    return code == 0;
+}
+
+// Points of the scan of an isotherm for its van der Waals loop, spaced
+// evenly in ln δ.
+constexpr int kLoopScan = 2000;
+
+}  // namespace
+
+// The saturation state at t without the estimates: the isotherm's loop is
+// found by a scan for the two spinodals, each density at a trial pressure is
+// bracketed on its own branch of the loop, and the pressure of equal Gibbs
+// energy is bracketed between the lower spinodal (or zero) and the upper.
+bool THelmholzFluid::SaturationByBracket(double t, double& Ps, double& Dl, double& Dv) const {
+    bool ok = false;
+    Protected(
+        [&]() -> double {
+            const double tau = Tau(t);
+            const double RT = R_ * (t + dta) * Dcr_ / 100;  // P = RT·δ·(1 + δφʳ_δ), bar
+            auto pressure = [&](double d) {
+                TPhirValues r;
+                PhirValues(d, tau, kx::kPhirD, r);
+                return RT * d * (1 + d * r.d);
+            };
+            auto slope = [&](double d) {
+                TPhirValues r;
+                PhirValues(d, tau, kx::kPhirD | kx::kPhirDD, r);
+                return 1 + 2 * d * r.d + d * d * r.dd;
+            };
+            double top = 1.3 * kx::MaxValue2(dsle(t) / Dcr_, 1.0);
+            if (!std::isfinite(top)) top = 4;
+            const double ulo = std::log(1e-7), uhi = std::log(top);
+            // The first falling point from below ends the vapour branch, the
+            // first from above the liquid branch.
+            int first = -1, last = -1;
+            for (int i = 0; i <= kLoopScan; ++i) {
+                if (slope(std::exp(ulo + (uhi - ulo) * i / kLoopScan)) < 0) {
+                    if (first < 0) first = i;
+                    last = i;
+                }
+            }
+            if (first <= 0 || last >= kLoopScan) return 0;
+            auto at = [&](int i) { return std::exp(ulo + (uhi - ulo) * i / kLoopScan); };
+            double dvs = 0, dls = 0;
+            if (!BracketedRoot(slope, at(first - 1), at(first), 1e-13, dvs) ||
+                !BracketedRoot(slope, at(last), at(last + 1), 1e-13, dls))
+                return 0;
+            const double pmax = pressure(dvs), pls = pressure(dls);
+            if (!(pmax > 0) || !(pls < pmax)) return 0;
+
+            // Densities of both branches at p, in ln δ; their Gibbs energy
+            // difference (liquid minus vapour) over RT.
+            double dl = 0, dv = 0;
+            auto gibbsGap = [&](double lnp) {
+                const double p = std::exp(lnp);
+                auto f = [&](double u) { return pressure(std::exp(u)) - p; };
+                double lo = std::log(0.5 * p / RT);
+                if (lo >= std::log(dvs)) lo = std::log(dvs) - 1;
+                double hi = std::log(top);
+                for (int k = 0; k < 40 && pressure(std::exp(hi)) < p; ++k) hi += 0.1;
+                double uv = 0, ul = 0;
+                if (!BracketedRoot(f, lo, std::log(dvs), 1e-14, uv) || !BracketedRoot(f, std::log(dls), hi, 1e-14, ul))
+                    throw kx::EMathError();
+                dv = std::exp(uv);
+                dl = std::exp(ul);
+                TPhirValues l, v;
+                PhirValues(dl, tau, kx::kPhir | kx::kPhirD, l);
+                PhirValues(dv, tau, kx::kPhir | kx::kPhirD, v);
+                return (l.phi + dl * l.d + ul) - (v.phi + dv * v.d + uv);
+            };
+            // Below the saturation pressure the vapour has the lower Gibbs
+            // energy; at the upper spinodal the liquid.
+            // (The ends stay a hair inside the spinodals, where each branch
+            // still has its root.)
+            const double inside = 1e-9 * (pmax - pls);
+            double plo = pls > 0 ? pls + inside : 1e-3 * pmax;
+            for (int k = 0; k < 30 && pls <= 0 && gibbsGap(std::log(plo)) <= 0; ++k) plo *= 1e-3;
+            double lnp = 0;
+            if (!BracketedRoot(gibbsGap, std::log(plo), std::log(pmax - inside), 1e-13, lnp)) return 0;
+            gibbsGap(lnp);
+            if (!(dl > dv * (1 + kSeparation))) return 0;
+            Ps = std::exp(lnp);
+            Dl = dl * Dcr_;
+            Dv = dv * Dcr_;
+            ok = true;
+            return 0;
+        },
+        [&] { return 0.0; });
+    return ok;
+}
+
+// The saturation temperature at P without the fixed slope: the saturation
+// pressure of the step above, bracketed in ln P between the triple point
+// (extended down while the line there still lies above P) and the critical
+// temperature. A pressure above that of the critical temperature is the
+// critical point.
+bool THelmholzFluid::SaturationTemperatureByBracket(double P, double& t, double& Dl, double& Dv) const {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    auto gap = [&](double T) {
+        double Ps = 0, dl = 0, dv = 0;
+        Maxwell_Criterion_Ps(T, Ps, dl, dv, msg, 255, code);
+        if (code != 0) throw kx::EMathError();
+        return kx::Ln(Ps / P);
+    };
+    bool ok = false;
+    Protected(
+        [&]() -> double {
+            if (!(P > 0)) return 0;
+            double hi = Tc_;
+            if (gap(hi) <= 0) {
+                t = Tc_;
+            } else {
+                double lo = Tt_;
+                for (int k = 0; k < 10 && gap(lo) > 0; ++k) lo -= 1;
+                if (!BracketedRoot(gap, lo, hi, 1e-9, t)) return 0;
+            }
+            double Ps = 0;
+            Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
+            ok = code == 0;
+            return 0;
+        },
+        [&] { return 0.0; });
+    return ok;
+}
+
 double THelmholzFluid::SatMix(double t, double X, double Dl, double Dv, TSatResult What) const {
     switch (What) {
         case TSatResult::D:
@@ -474,14 +743,43 @@ void PrefixStepMessage(const kx::ShortString& origin, unsigned char* ErrMsg, std
 
 }  // namespace
 
+double THelmholzFluid::SaturationEnd(double A, bool ByPressure) const {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    double t = A, Ps = A, Dl = 0, Dv = 0;
+    const double r = Protected(
+        [&]() -> double {
+            if (ByPressure) {
+                Maxwell_Criterion_Ts(t, A, Dl, Dv, msg, 255, code);
+                return t;
+            }
+            Maxwell_Criterion_Ps(A, Ps, Dl, Dv, msg, 255, code);
+            return Ps;
+        },
+        [&] {
+            code = 1;
+            return 0.0;
+        });
+    if (code == 0 && std::isfinite(r)) return r;
+    return ByPressure ? Tt_ : Pt_;
+}
+
 bool THelmholzFluid::SaturationState(double A, double X, bool ByPressure, bool WithX, const char* Name, double& t,
                                      double& Ps, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                      std::int32_t& ErrCode) const {
     auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
         return kx::CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
-    if (ByPressure ? out(A, Pt_, "<", "Pressure", "bar(a)", 4) || out(A, Pc_, ">", "Pressure", "bar(a)", 5)
-                   : out(A, Tt_, "<", "Temperature", kDeg, 2) || out(A, Tc_, ">", "Temperature", kDeg, 3))
+    // The ends of the saturation line as its two functions reach them: the
+    // equation's saturation pressure at Tt_ may lie a little below Pt_ (or
+    // its temperature at Pt_ below Tt_), and at Tc_ above Pc_. Each function
+    // accepts what the other answers there, to its iteration's tolerance.
+    double lowest = ByPressure ? Pt_ : Tt_, highest = ByPressure ? Pc_ : Tc_;
+    if (ByPressure && A < Pt_) lowest = kx::MinValue2(Pt_, SaturationEnd(Tt_, false)) * (1 - 1e-9);
+    if (ByPressure && A > Pc_) highest = kx::MaxValue2(Pc_, SaturationEnd(Tc_, false)) * (1 + 1e-9);
+    if (!ByPressure && A < Tt_) lowest = kx::MinValue2(Tt_, SaturationEnd(Pt_, true)) - 1e-7;
+    if (ByPressure ? out(A, lowest, "<", "Pressure", "bar(a)", 4) || out(A, highest, ">", "Pressure", "bar(a)", 5)
+                   : out(A, lowest, "<", "Temperature", kDeg, 2) || out(A, highest, ">", "Temperature", kDeg, 3))
         return false;
     if (WithX && (out(X, 0, "<", "Vapour Fraction", "-", 6) || out(X, 1, ">", "Vapour Fraction", "-", 7)))
         return false;
@@ -593,6 +891,38 @@ const THelmholzFluid::TFlashKind kEntropyFlash = {
 
 }  // namespace
 
+const char* THelmholzFluid::PressureFloor() const {
+    // A range that admits zero pressure still has no state there.
+    return Pmin > 0 ? "<" : "<=";
+}
+
+double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDmax) const {
+    auto cp = [&](double T) {
+        unsigned char msg[256];
+        std::int32_t code = 0;
+        const double D = Solve_DPT(P, T, msg, 255, code);
+        if (code != 0) throw EFailedDensity{};
+        return CpDT(D, T);
+    };
+    // A fold lies within the lowest few percent of the range: the heat
+    // capacity is probed at Tlo + (Thi − Tlo)·(k/32)², k = 0 … 8, and the
+    // search then starts where it turns positive after its last negative
+    // probe (further up if it is still negative at the last probe).
+    constexpr int kProbes = 8, kSteps = 32;
+    auto at = [&](int k) { return Tlo + (Thi - Tlo) * (k * k) / (kSteps * kSteps); };
+    int lastNegative = -1;
+    for (int k = 0; k <= kProbes; ++k)
+        if ((k == 0 && AtDmax ? CpDT(Dmax, Tlo) : cp(at(k))) <= 0) lastNegative = k;
+    if (lastNegative < 0) return Tlo;
+    for (int k = lastNegative + 1; k <= kSteps; ++k) {
+        if (k > kProbes && cp(at(k)) <= 0) continue;
+        double Tm = at(k);
+        BracketedRoot(cp, at(k - 1), at(k), 1e-9, Tm);
+        return Tm;
+    }
+    return Tlo;
+}
+
 void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv,
                            TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     x = T = Dl = Dv = 0;
@@ -606,7 +936,9 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
     // A failed bound: its message under the flash's origin, code 1.
     auto failedBound = [&] {
         kx::RewriteErrorMessage(ErrMsg, ErrMsgMax, Origin(K.Name));
-        ErrCode = 1;
+        // A saturation step that did not converge keeps its own code, so
+        // one failure reads alike wherever the flash meets it.
+        if (ErrCode != 26) ErrCode = 1;
         return 0.0;
     };
     auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
@@ -615,7 +947,8 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
     const double margin = this->*K.Margin;
     Protected(
         [&]() -> double {
-            if (out(P, Pmin, "<", "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5)) return 0;
+            if (out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
+                return 0;
 
             double Thi = Tmax;
             double yhi = (this->*K.OfPT)(P, Tmax, ErrMsg, ErrMsgMax, ErrCode);
@@ -641,6 +974,18 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                     if (ysl < ylo) ylo = ysl;
                 }
             }
+            if (P >= Pc_) {
+                // Far beyond the melting line some equations give a negative
+                // heat capacity at the lowest temperatures: the isobar falls
+                // before it rises, and its least value, not the one at Tlo,
+                // bounds the flash (and keeps the search on the rising branch).
+                const double Tm = IsobarMinimum(P, Tlo, Thi, Dmax > 0 && P > Pmax_Dmax);
+                if (Tm > Tlo) {
+                    Tlo = Tm;
+                    ylo = (this->*K.OfPT)(P, Tlo, ErrMsg, ErrMsgMax, ErrCode);
+                    if (ErrCode != 0) return failedBound();
+                }
+            }
             if (out(Y, ylo + margin, "<", K.Quantity, K.Unit, K.CodeLow)) return 0;
 
             const bool twoPhaseRange = Pt_ <= P && P < Pc_;
@@ -648,7 +993,8 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                 double Ts = 0;
                 Maxwell_Criterion_Ts(Ts, P, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
                 if (ErrCode != 0) {
-                    kx::RewriteErrorMessage(ErrMsg, ErrMsgMax, Origin(K.Name));
+                    // As the saturation methods report it: origin, "; ", text.
+                    PrefixStepMessage(Origin(K.Name), ErrMsg, ErrMsgMax);
                     return 0;
                 }
                 const double yl = (this->*K.OfDT)(Dl, Ts), yv = (this->*K.OfDT)(Dv, Ts);
@@ -670,7 +1016,17 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                 x = Y < Hc_ ? 0 : 1;
             }
 
-            T = kx::KX_D2Solver(K.Callback(this), P, Y, Tlo, Thi, ylo, yhi, 1e-6, ErrMsg, ErrMsgMax, ErrCode);
+            const kx::TD2Function f = K.Callback(this);
+            T = kx::KX_D2Solver(f, P, Y, Tlo, Thi, ylo, yhi, 1e-6, ErrMsg, ErrMsgMax, ErrCode);
+            if (ErrCode == 26) {
+                // The interpolation can stall where the isobar is nearly
+                // vertical (at the critical pressure close to Hc_); plain
+                // halving of the bracket always ends.
+                if (!Bisection([&](double t) { return f(P, t) - Y; }, Tlo, Thi, ylo - Y, yhi - Y, 1e-6, T))
+                    return unknown();
+                kx::ClearMsg(ErrMsg);
+                ErrCode = 0;
+            }
             if (ErrCode != 0) return unknown();
             if (!twoPhaseRange && K.LabelAfterSearch) {
                 const double h = HPT(P, T, ErrMsg, ErrMsgMax, ErrCode);

@@ -155,6 +155,10 @@ private:
 
     double Tau(double t) const { return (Tcr_ + dta) / (t + dta); }
     double PengRobinsonDensity(double P, double t) const;
+    // The specified density search from its start; and the bracketed
+    // search that Solve_DPT finishes with where that one fails.
+    double SolveDensityFromStart(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double DensityFromSide(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     template <class Formula>
     double CheckedDensity(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax,
                           std::int32_t& ErrCode, Formula f) const;
@@ -167,7 +171,23 @@ private:
                          double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double SatMethod(double A, double X, bool ByPressure, const char* Name, TSatResult What, TMsg ErrMsg,
                      std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    // The specified saturation iterations; the public steps finish with the
+    // bracketed forms where these fail.
+    void MaxwellIterationPs(double t, double& Ps, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                            std::int32_t& ErrCode) const;
+    void MaxwellIterationTs(double& t, double P, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                            std::int32_t& ErrCode) const;
+    bool SaturationByBracket(double t, double& Ps, double& Dl, double& Dv) const;
+    bool SaturationTemperatureByBracket(double P, double& t, double& Dl, double& Dv) const;
+    // The saturation temperature at the pressure A (ByPressure) or the
+    // pressure at the temperature A; on failure the triple point's own.
+    double SaturationEnd(double A, bool ByPressure) const;
     double SatMix(double t, double X, double Dl, double Dv, TSatResult What) const;
+    const char* PressureFloor() const;
+    // Temperature of the least enthalpy and entropy on the isobar P from
+    // Tlo up (Tlo unless the heat capacity there is negative); AtDmax: the
+    // lowest state is the density limit at Tlo.
+    double IsobarMinimum(double P, double Tlo, double Thi, bool AtDmax) const;
     double PropertyOfFlashPT(double P, double T, bool Entropy) const;
     void Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
                std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;

@@ -65,11 +65,17 @@ struct TOneRootStart : TR134a_FE {
     double dsle(double t) const override { return dsve(t); }
 };
 
+// R134a without its residual part: an ideal gas, with no two phases, so that
+// every saturation step fails, the bracketed one as well.
+struct TNoTwoPhases : TR134a_FE {
+    void PhirValues(double, double, unsigned, kx::TPhirValues& r) const override { r = kx::TPhirValues{}; }
+};
+
 // A failed saturation step reaches the caller with its code and its text:
 // behind "; " in the saturation methods, behind the flash's rewritten origin
 // in the flashes; the density solver does not look at it.
 TEST(Framework, SaturationStepFailuresCarryTheirTexts) {
-    const TNoVapourStart noStart;
+    const TNoTwoPhases ideal;
     const TRestless restless;
     const struct {
         const char* name;
@@ -80,11 +86,9 @@ TEST(Framework, SaturationStepFailuresCarryTheirTexts) {
         std::int32_t code;
         const char* msg;
     } rows[] = {
-        {"PsatT_failed_density", noStart, nullptr, &THelmholzFluid::PsatT, 0, 0, 1, "KX_R134a_FE_PsatT; Unknown Error"},
-        {"TPH_failed_density", noStart, &THelmholzFluid::TPH, nullptr, 5, 300, 1, "KX_R134a_FE_TPH;Unknown Error"},
-        {"PsatT_no_convergence", restless, nullptr, &THelmholzFluid::PsatT, 0, 0, 26, "KX_R134a_FE_PsatT; No Convergence"},
-        {"TsatP_no_convergence", restless, nullptr, &THelmholzFluid::TsatP, 3, 0, 26, "KX_R134a_FE_TsatP; No Convergence"},
-        {"TPH_no_convergence", restless, &THelmholzFluid::TPH, nullptr, 3, 300, 26, "KX_R134a_FE_TPH;No Convergence"},
+        {"PsatT_one_root", ideal, nullptr, &THelmholzFluid::PsatT, 0, 0, 1, "KX_R134a_FE_PsatT; Unknown Error"},
+        {"TsatP_one_root", ideal, nullptr, &THelmholzFluid::TsatP, 3, 0, 1, "KX_R134a_FE_TsatP; Unknown Error"},
+        {"TPH_one_root", ideal, &THelmholzFluid::TPH, nullptr, 3, 400, 1, "KX_R134a_FE_TPH; Unknown Error"},
         {"HPT_does_not_look_at_it", restless, &THelmholzFluid::HPT, nullptr, 3, 20, 0, ""},
     };
     for (const auto& r : rows) {
@@ -95,6 +99,36 @@ TEST(Framework, SaturationStepFailuresCarryTheirTexts) {
         if (r.code != 0) {
             EXPECT_EQ(v, 0) << r.name;
         }
+    }
+}
+
+// A saturation iteration that fails from its estimates (a vapour start of
+// zero density, an update that never settles) is finished by the bracketed
+// search: the state exists, and it is R134a's own.
+TEST(Framework, FailedSaturationIterationsFinishBracketed) {
+    const TNoVapourStart noStart;
+    const TRestless restless;
+    const TR134a_FE& plain = *R134a_FE;
+    const struct {
+        const char* name;
+        const THelmholzFluid& fluid;
+        double (THelmholzFluid::*two)(double, double, THelmholzFluid::TMsg, std::int32_t, std::int32_t&) const;
+        double (THelmholzFluid::*one)(double, THelmholzFluid::TMsg, std::int32_t, std::int32_t&) const;
+        double a, b, relTol;
+    } rows[] = {
+        {"PsatT_no_vapour_start", noStart, nullptr, &THelmholzFluid::PsatT, 0, 0, 1e-9},
+        {"TPH_no_vapour_start", noStart, &THelmholzFluid::TPH, nullptr, 5, 300, 1e-9},
+        {"PsatT_restless", restless, nullptr, &THelmholzFluid::PsatT, 0, 0, 1e-9},
+        {"TsatP_restless", restless, nullptr, &THelmholzFluid::TsatP, 3, 0, 1e-9},
+        {"XPH_restless", restless, &THelmholzFluid::XPH, nullptr, 3, 300, 1e-8},
+    };
+    for (const auto& r : rows) {
+        Call c, e;
+        const double v = r.two ? (r.fluid.*r.two)(r.a, r.b, c.msg, 255, c.code) : (r.fluid.*r.one)(r.a, c.msg, 255, c.code);
+        const double expected = r.two ? (plain.*r.two)(r.a, r.b, e.msg, 255, e.code) : (plain.*r.one)(r.a, e.msg, 255, e.code);
+        EXPECT_EQ(c.code, 0) << r.name << ": " << c.Msg();
+        EXPECT_EQ(c.Msg(), "") << r.name;
+        EXPECT_NEAR(v, expected, r.relTol * std::fabs(expected)) << r.name;
     }
 }
 

@@ -1,0 +1,179 @@
+// Valid states that once failed or answered wrongly, each named by what it
+// shows; the grid test covers the rest of every range.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/helmholtz/SweepFluids.h"
+
+namespace {
+
+using TMethod2 = double (THelmholzFluid::*)(double, double, unsigned char*, std::int32_t, std::int32_t&) const;
+using TMethod1 = double (THelmholzFluid::*)(double, unsigned char*, std::int32_t, std::int32_t&) const;
+
+struct Call {
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    std::string Msg() const { return kx::GetMsg(msg).str(); }
+};
+
+// y = of(P, T), then flash(P, y) must give T back.
+struct TRoundTrip {
+    const char* name;
+    THelmholzFluid* (*fluid)();
+    TMethod2 of, flash;
+    double P, T;
+};
+
+void PrintTo(const TRoundTrip& r, std::ostream* os) { *os << r.name; }
+
+class ValidState : public ::testing::TestWithParam<TRoundTrip> {};
+
+TEST_P(ValidState, AnswersAndRoundTrips) {
+    const TRoundTrip& r = GetParam();
+    const THelmholzFluid& F = *r.fluid();
+    Call a, b;
+    const double y = (F.*r.of)(r.P, r.T, a.msg, 255, a.code);
+    ASSERT_EQ(a.code, 0) << a.Msg();
+    const double T = (F.*r.flash)(r.P, y, b.msg, 255, b.code);
+    ASSERT_EQ(b.code, 0) << b.Msg();
+    EXPECT_NEAR(T, r.T, 1e-6);
+}
+
+THelmholzFluid* H2() { return H2_FE; }
+THelmholzFluid* N2() { return N2_FE; }
+THelmholzFluid* R32() { return R32_FE; }
+THelmholzFluid* R1234zeE() { return R1234zeE_FE; }
+
+constexpr TMethod2 HPT = &THelmholzFluid::HPT, SPT = &THelmholzFluid::SPT, TPH = &THelmholzFluid::TPH,
+                   TPS = &THelmholzFluid::TPS;
+
+// The pressure and temperature of each row; its enthalpy or entropy is the
+// fluid's own there.
+const TRoundTrip kRoundTrips[] = {
+    // the lower bound was the state at Tmin, not the least value on the isobar
+    {"H2_entropy_below_the_state_at_Tmin", H2, SPT, TPS, 14530.03, 91.93},
+    {"N2_entropy_below_the_state_at_Tmin", N2, SPT, TPS, 21500, -190},
+    // the density solver's bracket did not reach the root
+    {"R32_cold_liquid_above_Pc", R32, HPT, TPH, 212.155002, -104.787438},
+    {"R32_near_critical_isotherm", R32, HPT, TPH, 335.818788, 97.354},
+    {"H2_dense_gas_near_Pmax", H2, HPT, TPH, 18857.5369, 100},
+    // the saturation iteration did not converge from the estimates
+    {"R1234zeE_low_pressure_liquid", R1234zeE, HPT, TPH, 0.01, -95},
+    {"R1234zeE_low_pressure_vapour", R1234zeE, SPT, TPS, 0.01, -80},
+};
+INSTANTIATE_TEST_SUITE_P(Once, ValidState, ::testing::ValuesIn(kRoundTrips),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Saturation from either end: PsatT(TsatP(P)) = P and TsatP(PsatT(T)) = T,
+// near the critical and the triple points.
+TEST(ValidSaturation, InversesMeetEachOther) {
+    const struct {
+        const char* name;
+        THelmholzFluid* fluid;
+        bool byPressure;
+        double a;
+    } rows[] = {
+        {"R1234zeE_TsatP_low", R1234zeE_FE, true, 0.01},
+        {"R32_PsatT_near_Tc", R32_FE, false, 77.05},
+        {"R32_TsatP_near_Pc", R32_FE, true, 56.0},
+        {"R123_TsatP_near_Pc", R123_FE, true, 36.0},
+        {"R152a_TsatP_near_Pc", R152a_FE, true, 45.1},
+        {"R152a_PsatT_near_Tc", R152a_FE, false, 113.15},
+        {"Ar_TsatP_near_Pc", Ar_FE, true, 48.6},
+
+        {"R22_TsatP_near_Pt", R22_FE, true, 4e-6},
+    };
+    for (const auto& r : rows) {
+        Call a, b;
+        const double there = r.byPressure ? r.fluid->TsatP(r.a, a.msg, 255, a.code) : r.fluid->PsatT(r.a, a.msg, 255, a.code);
+        ASSERT_EQ(a.code, 0) << r.name << ": " << a.Msg();
+        const double back = r.byPressure ? r.fluid->PsatT(there, b.msg, 255, b.code) : r.fluid->TsatP(there, b.msg, 255, b.code);
+        ASSERT_EQ(b.code, 0) << r.name << ": " << b.Msg();
+        if (r.byPressure)
+            EXPECT_NEAR(back, r.a, 1e-9 * r.a) << r.name;
+        else
+            EXPECT_NEAR(back, r.a, 1e-6) << r.name;
+    }
+}
+
+// R134a's saturation line steps from the Maxwell solution at Tc_Max_
+// (39.72378 bar) up to its estimate just above (39.7241 bar): a pressure in
+// the step is reached at Tc_Max_.
+TEST(ValidSaturation, PressureInTheStepAtTcMax) {
+    Call a;
+    EXPECT_NEAR(R134a_FE->TsatP(39.7239, a.msg, 255, a.code), R134a_FE->Tc_Max_, 1e-6);
+    EXPECT_EQ(a.code, 0) << a.Msg();
+}
+
+// The ends of the saturation line: each inverse accepts what its partner
+// answers there, for every fluid.
+TEST(ValidSaturation, EndPointsMeet) {
+    for (const kx_sweep::TSweepFluid& f : kx_sweep::SweepFluids()) {
+        const THelmholzFluid& F = *f.fluid();
+        for (double t : {F.Tt_, F.Tc_}) {
+            Call a, b;
+            const double P = F.PsatT(t, a.msg, 255, a.code);
+            F.TsatP(P, b.msg, 255, b.code);
+            EXPECT_EQ(a.code + b.code, 0) << f.name << " at " << t << ": " << a.Msg() << b.Msg();
+        }
+        for (double p : {F.Pt_, F.Pc_}) {
+            Call a, b;
+            const double T = F.TsatP(p, a.msg, 255, a.code);
+            F.PsatT(T, b.msg, 255, b.code);
+            EXPECT_EQ(a.code + b.code, 0) << f.name << " at " << p << ": " << a.Msg() << b.Msg();
+        }
+    }
+}
+
+// States below a fold of their isobar (far beyond the melting line the
+// equation's h and s fall a little above the lowest temperature before they
+// rise for good): the flash answers, on the last rising branch, a state of
+// the same h or s and a positive heat capacity.
+TEST(ValidState, BelowAFoldTheFlashAnswersTheRisingBranch) {
+    const TRoundTrip rows[] = {
+        {"H2_enthalpy_from_low_temperature", H2, HPT, TPH, 6457.77, -252.83},
+        {"H2_dense_gas_near_Pmax", H2, HPT, TPH, 18857.5369, -226.252196},
+        {"N2_entropy_from_low_temperature", N2, SPT, TPS, 21500, -205},
+    };
+    for (const TRoundTrip& r : rows) {
+        const THelmholzFluid& F = *r.fluid();
+        Call a, b, c, d;
+        const double y = (F.*r.of)(r.P, r.T, a.msg, 255, a.code);
+        const double T = (F.*r.flash)(r.P, y, b.msg, 255, b.code);
+        ASSERT_EQ(a.code + b.code, 0) << r.name << ": " << a.Msg() << b.Msg();
+        EXPECT_NEAR((F.*r.of)(r.P, T, c.msg, 255, c.code), y, 1e-9 * std::fabs(y)) << r.name;
+        EXPECT_GT(F.CpPT(r.P, T, d.msg, 255, d.code), 0) << r.name;
+    }
+}
+
+// Far beyond the melting line parahydrogen's isobar rises, falls and rises
+// again from its lowest temperature: the flash answers on the last rising
+// branch, where its answer is the only one, and with the input's enthalpy.
+TEST(ValidState, FoldedIsobarAnswersOnTheRisingBranch) {
+    const THelmholzFluid& F = *H2p_FE;
+    const double P = 2484.9890309869329, h = 2261.4435885607286;
+    Call a, b, c;
+    const double T = F.TPH(P, h, a.msg, 255, a.code);
+    ASSERT_EQ(a.code, 0) << a.Msg();
+    EXPECT_NEAR(F.HPT(P, T, b.msg, 255, b.code), h, 1e-9);
+    EXPECT_GT(F.CpPT(P, T, c.msg, 255, c.code), 0);
+    // The state the enthalpy came from (−257.579382 °C) lies on the falling
+    // branch; −259.03 °C, below the fold, is not the answer either.
+    EXPECT_GT(T, -257.5);
+}
+
+// Argon admits P = 0 as its lowest pressure, where no state exists.
+TEST(ValidState, ZeroPressureIsOutOfRange) {
+    const std::string limit = " Pressure lower than or equal to minimum value of 0.000 bar(a).";
+    Call a, b;
+    Ar_FE->DPT(0, 20, a.msg, 255, a.code);
+    Ar_FE->TPH(0, 100, b.msg, 255, b.code);
+    EXPECT_EQ(a.code, 4);
+    EXPECT_EQ(a.Msg(), "KX_Ar_FE_DPT;" + limit);
+    EXPECT_EQ(b.code, 4);
+    EXPECT_EQ(b.Msg(), "KX_Ar_FE_TPH;" + limit);
+}
+
+}  // namespace
