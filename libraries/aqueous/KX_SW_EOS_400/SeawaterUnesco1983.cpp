@@ -14,7 +14,7 @@ constexpr double Poly(const double (&c)[N], double x) {
     return r;
 }
 
-// ---- PSS-78 (UNESCO 1983, pp. 6-7) -----------------------------------------
+// ---- PSS-78 ----------------------------------------------------------------
 constexpr double a[6] = {0.0080, -0.1692, 25.3851, 14.0941, -7.0261, 2.7081};
 constexpr double b[6] = {0.0005, -0.0056, -0.0066, -0.0375, 0.0636, -0.0144};
 constexpr double k = 0.0162;
@@ -24,7 +24,7 @@ constexpr double c[5] = {0.6766097, 2.00564e-2, 1.104259e-4, -6.9698e-7, 1.0031e
 constexpr double e[3] = {2.070e-5, -6.370e-10, 3.989e-15};
 constexpr double d[4] = {3.426e-2, 4.464e-4, 4.215e-1, -3.107e-3};
 
-// ---- EOS-80 (UNESCO 1983, pp. 15-18) ---------------------------------------
+// ---- EOS-80 ----------------------------------------------------------------
 // Standard mean ocean water, powers of t.
 constexpr double smow[6] = {999.842594, 6.793952e-2, -9.095290e-3, 1.001685e-4, -1.120083e-6, 6.536332e-9};
 // One-atmosphere density: S, S^1.5 and S^2 coefficients in powers of t.
@@ -42,11 +42,11 @@ constexpr double ki[3] = {2.2838e-3, -1.0981e-5, -1.6078e-6};
 constexpr double kj0 = 1.91075e-4;
 constexpr double km[3] = {-9.9348e-7, 2.0816e-8, 9.1697e-10};
 
-// ---- Freezing point (UNESCO 1983, p. 30) -----------------------------------
+// ---- Freezing point --------------------------------------------------------
 constexpr double fa[3] = {-0.0575, 1.710523e-3, -2.154996e-4};  // S, S^1.5, S^2
 constexpr double fb = -7.53e-4;                                 // per dbar
 
-// ---- Specific heat (Millero et al. 1973; UNESCO 1983, pp. 31-33) -----------
+// ---- Specific heat (Millero, Perron and Desnoyers 1973) --------------------
 // Zero sea pressure: pure water in powers of t, S and S^1.5 terms.
 constexpr double cp0[5] = {4217.4, -3.720283, 0.1412855, -2.654387e-3, 2.093236e-5};
 constexpr double cpa[3] = {-7.64357, 0.1072763, -1.38385e-3};
@@ -64,7 +64,7 @@ constexpr double cpg0 = 9.971e-8;
 constexpr double cph[3] = {5.540e-10, -1.7682e-11, 3.513e-13};
 constexpr double cpj1 = -1.4300e-12;
 
-// ---- Speed of sound (Chen & Millero 1977; UNESCO 1983, pp. 46-49) ----------
+// ---- Speed of sound (Chen and Millero 1977) --------------------------------
 // C_w(t, p): powers of t for p^0 .. p^3.
 constexpr double Cw0[6] = {1402.388, 5.03711, -5.80852e-2, 3.3420e-4, -1.47800e-6, 3.1464e-9};
 constexpr double Cw1[5] = {0.153563, 6.8982e-4, -8.1788e-6, 1.3621e-7, -6.1185e-10};
