@@ -17,6 +17,11 @@ void TkxxlFunctionList::FillFunctionList() {
     //  35 CO2 FE, 36 SOL NREL, 37 VP1 WE, 38 FLOW, 39 Procedures, 40 Math,
     //  41 Economics.
     Fill_General_FunctionList(*this);
+    Fill_WS_IF97_FunctionList(*this);
+    Fill_WS_IA95_FunctionList(*this);
+    Fill_SW_EOS_FunctionList(*this);
+    Fill_SW_IA08_FunctionList(*this);
+    Fill_SW_MIT_FunctionList(*this);
     Fill_NG_ISO1_FunctionList(*this);
     Fill_NG_ISO2_FunctionList(*this);
     Fill_GAS_LK_FunctionList(*this);

@@ -41,6 +41,11 @@ public:
 
 // The fill routines of the families built so far, in FillFunctionList order.
 void Fill_General_FunctionList(TkxxlFunctionList& List);      // 1
+void Fill_WS_IF97_FunctionList(TkxxlFunctionList& List);      // 2
+void Fill_WS_IA95_FunctionList(TkxxlFunctionList& List);      // 3
+void Fill_SW_EOS_FunctionList(TkxxlFunctionList& List);       // 4
+void Fill_SW_IA08_FunctionList(TkxxlFunctionList& List);      // 5
+void Fill_SW_MIT_FunctionList(TkxxlFunctionList& List);       // 6
 void Fill_NG_ISO1_FunctionList(TkxxlFunctionList& List);      // 7
 void Fill_NG_ISO2_FunctionList(TkxxlFunctionList& List);      // 8
 void Fill_GAS_LK_FunctionList(TkxxlFunctionList& List);       // 9
