@@ -140,6 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
               Msg("KX_FLOW_C_CAL; 1D-Table should have 2 rows or 2 colums."))
             .With("A1:C3", "1,2,3;4,5,6;7,8,9"),
         Gives("calibration_interpolated", "KX_FLOW_C_CAL", {"2e5", "{1e5,3e5;0.6,0.62}"}, 0.61, 1e-15),
+        // ASTM D1250-80 Table 54B: a fuel oil of 850 kg/m3 at 15 °C has
+        // VCF 0.99167 at 25 °C (alpha15 = 186.9696/rho^2 + 0.4862/rho).
+        Gives("hydrocarbon_density_54B", "KX_FLOW_LH_DIN_DT", {"25", "850", "15", "B", "", "", "", ""},
+              850 * std::exp(-8.30777e-4 * 10 * (1 + 0.8 * 8.30777e-4 * 10)), 1e-3),
+        Gives("hydrocarbon_density_back_to_15", "KX_FLOW_LH_DIN_DT",
+              {"15", "842.9210661230478", "25", "b", "", "", "", ""}, 850, 1e-9),
+        Gives("hydrocarbon_alpha_given", "KX_FLOW_LH_DIN_DT", {"25", "850", "15", "0.001", "", "", "", ""},
+              850 * std::exp(-0.01 * (1 + 0.008)), 1e-9),
+        Shows("hydrocarbon_group_unknown", "KX_FLOW_LH_DIN_DT", {"25", "850", "15", "X", "", "", "", ""},
+              Msg("KX_FLOW_LH_DIN_DT; Unknown hydrocarbon group X; A, B, D or alpha15 in 1/K.")),
         Gives("pressure_loss_unconverted", "KX_FLOW_PLOSS", {"OP_CORNER", "0.6", "0.5", "100"}, 73.44653129237533,
               1e-9)),
     [](const auto& info) { return std::string(info.param.name); });

@@ -3,8 +3,9 @@
 // (part 2, the Reader-Harris/Gallagher equation), ISA 1932 and long radius
 // nozzles and Venturi nozzles (part 3), classical Venturi tubes (part 4).
 // A material is given as its mean coefficient of linear expansion (1/K)
-// written as a number; the material names and the liquid hydrocarbon
-// density conversions answer "not available".
+// written as a number; material names answer a message. Liquid hydrocarbon
+// densities by the 15 °C tables of ASTM D1250-80; the API conversion with
+// pressure answers "not available".
 #include "platform/outside/KX_FLOW_400/KX_FLOW_400.h"
 
 #include <charconv>
@@ -425,9 +426,66 @@ KX_EXPORT double KX_FLOW_MVD_(double V, double Rho, KX_FLOW_MSG) {
     });
 }
 
-KX_EXPORT double KX_FLOW_LH_DIN_DT_(double, double, double, KX_Text, KX_FLOW_MSG) {
+// Liquid hydrocarbons at 15 °C reference, as ASTM D1250-80 (API 2540)
+// Tables 53/54 and DIN 51757 take them: the thermal expansion coefficient
+// alpha15 = K0/rho15^2 + K1/rho15 of the product group (a number in place of
+// the group is alpha15 itself, Table 54C), the volume correction
+// VCF = exp(-alpha15 dT (1 + 0.8 alpha15 dT)), dT = t - 15 °C.
+namespace {
+
+// alpha15 of the group at rho15 (kg/m3); 0 with a message outside the group's densities.
+double Alpha15(const TCall& k, const ShortString& group, double rho15) {
+    double alpha = 0;
+    const char* b = group.data();
+    auto r = std::from_chars(b, b + group.size(), alpha);
+    if (r.ec == std::errc() && r.ptr == b + group.size()) return alpha;
+    auto range = [&](double lo, double hi) {
+        return k.Range(rho15, lo, "<", "Density at 15 \xB0" "C", "kg/m3") ||
+               k.Range(rho15, hi, ">", "Density at 15 \xB0" "C", "kg/m3");
+    };
+    const double r2 = rho15 * rho15;
+    if (group == "A") return range(610.5, 1075) ? 0 : 613.9723 / r2;  // crude oils, Table 54A
+    if (group == "B") {                                                 // products, Table 54B
+        if (range(653, 1075)) return 0;
+        if (rho15 < 770.5) return 346.4228 / r2 + 0.4388 / rho15;       // gasolines
+        if (rho15 < 787.5) return -0.00336312 + 2680.3206 / r2;         // transition zone
+        if (rho15 < 838.5) return 594.5418 / r2;                        // jet fuels
+        return 186.9696 / r2 + 0.4862 / rho15;                          // fuel oils
+    }
+    if (group == "D") return range(800, 1164) ? 0 : 0.6278 / rho15;     // lubricating oils, Table 54D
+    k.Fail("Unknown hydrocarbon group " + group.str() + "; A, B, D or alpha15 in 1/K.", errDevice);
+    return 0;
+}
+
+double VolumeCorrection(double alpha, double t) {
+    const double dT = t - 15;
+    return std::exp(-alpha * dT * (1 + 0.8 * alpha * dT));
+}
+
+}  // namespace
+
+KX_EXPORT double KX_FLOW_LH_DIN_DT_(double T, double Do, double To, KX_Text Group, KX_FLOW_MSG) {
     (void)ErrCode;
-    return NotAvailable("LH_DIN_DT", ErrMsg, ErrMsgMax);
+    return Frame("LH_DIN_DT", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        const ShortString group = Upper(Group);
+        if (k.Positive(Do, "Observed Density", "kg/m3") || k.Range(To, -50, "<", "Observed Temperature", "\xB0" "C") ||
+            k.Range(To, 150, ">", "Observed Temperature", "\xB0" "C") ||
+            k.Range(T, -50, "<", "Temperature", "\xB0" "C") || k.Range(T, 150, ">", "Temperature", "\xB0" "C"))
+            return 0.0;
+        // The density at 15 °C whose correction to To gives the observed one.
+        double rho15 = Do;
+        for (int i = 0; i < 100; ++i) {
+            const double alpha = Alpha15(k, group, rho15);
+            if (!kx::MsgEmpty(k.m)) return 0.0;
+            const double next = Do / VolumeCorrection(alpha, To);
+            if (std::fabs(next - rho15) <= 1e-12 * rho15) {
+                const double a = Alpha15(k, group, next);
+                return kx::MsgEmpty(k.m) ? next * VolumeCorrection(a, T) : 0.0;
+            }
+            rho15 = next;
+        }
+        return k.Fail("No convergence of the density at 15 \xB0" "C.", kx::errNoConvergence);
+    });
 }
 
 KX_EXPORT double KX_FLOW_LH_API_DPT_(double, double, double, double, double, double, double, KX_Text, KX_FLOW_MSG) {
