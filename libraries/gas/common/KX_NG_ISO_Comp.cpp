@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "GasComposition.h"
+#include "GasFlash.h"
 #include "GasFrame.h"
 #include "core/KX_Utils.h"
 #include "core/SysMath.h"
@@ -296,38 +297,8 @@ double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Targe
     if (CheckRange(Target, xL, "<", lc, fn, quantity, unit, f.Entropy ? 10 : 8, msg, max, code) ||
         CheckRange(Target, xU, ">", lc, fn, quantity, unit, f.Entropy ? 11 : 9, msg, max, code))
         return 0;
-    // False position with the Illinois weighting: an end that stays put for
-    // a second step has its residual halved, so the bracket closes from both
-    // sides and the temperature settles far below 1e-6 K.
-    double rL = xL - Target, rU = xU - Target;
-    int side = 0;
-    for (int step = 1; step <= 101; ++step) {
-        const double frac = -rL / (rU - rL);
-        double Tn = f.LogInterpolation
-                        ? (TL + 273.15) * std::exp(frac * std::log((TU + 273.15) / (TL + 273.15))) - 273.15
-                        : TL + frac * (TU - TL);
-        if (!(Tn >= TL && Tn <= TU)) Tn = (TL + TU) / 2;
-        const double xn = eval(Tn);
-        if (!MsgEmpty(msg)) {
-            Fail(msg, max, code, origin + "; Unknown error.", 1);
-            return 0;
-        }
-        const double rn = xn - Target;
-        if (std::fabs(rn) < f.Tolerance) return Tn;
-        // a bracket closed onto a jump of the property is no answer
-        if (TU - TL < 1e-10) break;
-        if (rn < 0) {
-            TL = Tn, rL = rn;
-            if (side == -1) rU /= 2;
-            side = -1;
-        } else {
-            TU = Tn, rU = rn;
-            if (side == 1) rL /= 2;
-            side = 1;
-        }
-    }
-    Fail(msg, max, code, origin + "; No convergence.", 26);
-    return 0;
+    return FalsePositionT(eval, Target, {TL, TU, xL, xU}, f.LogInterpolation, f.Tolerance, 101, origin, msg, max,
+                          code);
 }
 
 }  // namespace kx::gas
