@@ -36,7 +36,16 @@ void TkxxlFunctionList::FillFunctionList() {
     Fill_R1234yf_FE_FunctionList(*this);
     Fill_R1234zeE_FE_FunctionList(*this);
     Fill_R290_FE_FunctionList(*this);
+    Fill_AqLiBr_FE_FunctionList(*this);
+    Fill_AqNH3_FE_FunctionList(*this);
     Fill_R32_FE_FunctionList(*this);
+    Fill_NH3_WE_FunctionList(*this);
+    Fill_R22_WE_FunctionList(*this);
+    Fill_R134a_WE_FunctionList(*this);
+    Fill_R123_WE_FunctionList(*this);
+    Fill_R152a_WE_FunctionList(*this);
+    Fill_AqLiBr_WE_FunctionList(*this);
+    Fill_AqNH3_WE_FunctionList(*this);
     Fill_N2_FE_FunctionList(*this);
     Fill_O2_FE_FunctionList(*this);
     Fill_H2_FE_FunctionList(*this);

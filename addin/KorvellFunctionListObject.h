@@ -60,7 +60,16 @@ void Fill_R152a_FE_FunctionList(TkxxlFunctionList& List);     // 17
 void Fill_R1234yf_FE_FunctionList(TkxxlFunctionList& List);   // 18
 void Fill_R1234zeE_FE_FunctionList(TkxxlFunctionList& List);  // 19
 void Fill_R290_FE_FunctionList(TkxxlFunctionList& List);      // 20
+void Fill_AqLiBr_FE_FunctionList(TkxxlFunctionList& List);    // 21
+void Fill_AqNH3_FE_FunctionList(TkxxlFunctionList& List);     // 22
 void Fill_R32_FE_FunctionList(TkxxlFunctionList& List);       // 23
+void Fill_NH3_WE_FunctionList(TkxxlFunctionList& List);       // 24
+void Fill_R22_WE_FunctionList(TkxxlFunctionList& List);       // 25
+void Fill_R134a_WE_FunctionList(TkxxlFunctionList& List);     // 26
+void Fill_R123_WE_FunctionList(TkxxlFunctionList& List);      // 27
+void Fill_R152a_WE_FunctionList(TkxxlFunctionList& List);     // 28
+void Fill_AqLiBr_WE_FunctionList(TkxxlFunctionList& List);    // 29
+void Fill_AqNH3_WE_FunctionList(TkxxlFunctionList& List);     // 30
 void Fill_N2_FE_FunctionList(TkxxlFunctionList& List);        // 31
 void Fill_O2_FE_FunctionList(TkxxlFunctionList& List);        // 32
 void Fill_H2_FE_FunctionList(TkxxlFunctionList& List);        // 33

@@ -39,6 +39,8 @@ inline constexpr std::int32_t kFraction = -1;
 struct TTextArg {
     std::int32_t Property = 0;
     const char* FractionDefault = nullptr;
+    // A unit text outside the unit table, checked by its own rule.
+    void (*Check)(const ShortString& Text, TWorksheetCall& Call) = nullptr;
 };
 constexpr TTextArg UnitText(std::int32_t Property) { return {Property, nullptr}; }
 constexpr TTextArg FractionText(const char* Default) { return {kFraction, Default}; }
@@ -100,7 +102,9 @@ lpxlOper12 Worksheet(const TMember& m, std::array<double, kMaxInputs> in,
         for (std::int32_t k = 0; k < m.Texts && call.Ok(); ++k) {
             const std::int32_t i = m.Examined(k);
             const TTextArg& t = m.Text[i];
-            if (t.Property == kFraction)
+            if (t.Check)
+                t.Check(text[i], call);
+            else if (t.Property == kFraction)
                 CheckFractionType(ShortString(t.FractionDefault), text[i], ShortString(m.Name), call.ErrMsg, 255,
                                   call.ErrCode);
             else
