@@ -324,3 +324,84 @@ TEST_F(GasRegistration, RowsAsPublished) {
 
 }  // namespace
 }  // namespace korvell_test
+
+namespace korvell_test {
+namespace {
+
+// A strided grid over pressure and temperature for each family: every
+// state function answers a number or the library's range message, and
+// temperature from (P, H) and (P, S) and enthalpy from (P, S) close on the
+// state they came from.
+struct TSweep {
+    const char* prefix;
+    std::string components, fractions;
+    std::vector<const char*> functions;  // of P and T, with a result unit after the two input units
+    const char* flags;                   // inserted after the two inputs (flue gas: Dissociation)
+};
+
+bool OutOfRange(const Result& r) {
+    return r.Type == xltypeStr &&
+           (r.Text.find("lower than") != std::string::npos || r.Text.find("higher than") != std::string::npos);
+}
+
+TEST_F(GasLibraries, StridedGridAnswersAndRoundTripsClose) {
+    const std::vector<const char*> ng = {"ZPT", "DPT", "VPT", "CpPT", "CvPT", "KPT", "WPT", "JTCPT", "DVPT", "KVPT"};
+    const std::vector<const char*> lk = {"ZPT", "DPT", "VPT", "CpPT", "CvPT", "KPT", "DVPT", "KVPT"};
+    const std::vector<const char*> fg = {"VPT", "DPT", "CpPT", "CvPT", "KPT"};
+    const std::string fgNames = "{\"N2\";\"O2\";\"H2O\";\"CO2\"}", fgFractions = "{75;5;8;12}";
+    const TSweep sweeps[] = {
+        {"KX_NG_ISO1_", kNG, kNGFrac, ng, nullptr},
+        {"KX_NG_ISO2_", kNG, kNGFrac, ng, nullptr},
+        {"KX_GAS_LK_", kNG, kNGFrac, lk, nullptr},
+        {"KX_FG_VDI_", fgNames, fgFractions, fg, "FALSE"},
+        {"KX_FG_PTC_", fgNames, fgFractions, {"VPT", "DPT"}, nullptr},
+    };
+    auto args = [](const TSweep& s, double a, double b, bool unitless, bool flags) {
+        std::vector<std::string> v = {s.components, s.fractions, "", Num(a), Num(b)};
+        if (flags && s.flags) v.push_back(s.flags);
+        v.insert(v.end(), {"", ""});
+        if (!unitless) v.push_back("");
+        return v;
+    };
+    int states = 0, answered = 0, outOfRange = 0, roundTrips = 0;
+    for (const TSweep& s : sweeps)
+        for (double P : {0.5, 2.0, 10.0, 40.0, 100.0})
+            for (double T = -40; T <= 500; T += 60) {
+                SCOPED_TRACE(std::string(s.prefix) + " P=" + Num(P) + " T=" + Num(T));
+                ++states;
+                const std::string pre = s.prefix;
+                const bool fgFlags = s.flags != nullptr;
+                const Result h = Call(pre + "HPT", args(s, P, T, false, fgFlags));
+                if (OutOfRange(h)) {
+                    ++outOfRange;
+                    continue;
+                }
+                ASSERT_EQ(h.Type, xltypeNum) << h.Format();
+                const Result sv = Call(pre + "SPT", args(s, P, T, false, fgFlags));
+                ASSERT_EQ(sv.Type, xltypeNum) << sv.Format();
+                for (const char* f : s.functions) {
+                    const bool unitless = std::string(f) == "ZPT" || std::string(f) == "KPT";
+                    const bool flags = fgFlags && std::string(f) != "VPT" && std::string(f) != "DPT";
+                    const Result r = Call(pre + f, args(s, P, T, unitless, flags));
+                    EXPECT_TRUE(r.Type == xltypeNum || OutOfRange(r)) << f << ": " << r.Format();
+                    answered += r.Type == xltypeNum;
+                }
+                const Result tph = Call(pre + "TPH", args(s, P, h.Num, false, fgFlags));
+                const Result tps = Call(pre + "TPS", args(s, P, sv.Num, false, fgFlags));
+                const Result hps = Call(pre + "HPS", args(s, P, sv.Num, false, fgFlags));
+                ASSERT_EQ(tph.Type, xltypeNum) << tph.Format();
+                ASSERT_EQ(tps.Type, xltypeNum) << tps.Format();
+                ASSERT_EQ(hps.Type, xltypeNum) << hps.Format();
+                EXPECT_NEAR(tph.Num, T, 1e-6);
+                EXPECT_NEAR(tps.Num, T, 1e-6);
+                EXPECT_NEAR(hps.Num, h.Num, 1e-6 * std::max(1.0, std::fabs(h.Num)));
+                answered += 5;
+                roundTrips += 3;
+            }
+    std::printf("gas grid: %d states, %d out of range, %d answers, %d round trips\n", states, outOfRange, answered,
+                roundTrips);
+    EXPECT_GT(roundTrips, states);
+}
+
+}  // namespace
+}  // namespace korvell_test
