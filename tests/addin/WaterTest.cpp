@@ -13,25 +13,14 @@
 
 #include "addin/water/KorvellWater.h"
 #include "tests/addin/AddInFixture.h"
+#include "tests/addin/WaterTestText.h"
 
 namespace korvell_test {
 namespace {
 
-std::string N(double v) {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.17g", v);
-    return b;
-}
+using water_text::N;
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-    std::vector<std::string> r;
-    std::stringstream in(s);
-    for (std::string item; std::getline(in, item, sep);) {
-        while (!item.empty() && item.front() == ' ') item.erase(0, 1);
-        r.push_back(item);
-    }
-    return r;
-}
+using water_text::Split;
 
 // A catalogue row as the test reads it: the quantities by their names.
 struct TRow {
