@@ -314,7 +314,7 @@ void TPropertyList::AddProperty(const ShortString& PropertyName, std::int32_t Pr
     p->StandardUnit = StandardUnit;
     p->SIUnit = SIUnit;
     p->EngUnit = EngUnit;
-    Add(std::move(p));
+    positionOfIndex_.emplace(PropertyIndex, Add(std::move(p)));
 }
 
 void TPropertyList::AddUnit(const ShortString& Name, std::int32_t BaseProperty, double Offset, double Factor,
@@ -327,7 +327,18 @@ void TPropertyList::AddUnit(const ShortString& Name, std::int32_t BaseProperty, 
     u->Offset = Offset;
     u->Factor = Factor;
     u->Reciprocal = Reciprocal;
+    const TUnitObject* added = u.get();
     Items(position)->UnitList.Add(std::move(u));
+    // A name already held at a lower position (or earlier in this list)
+    // stays the first match.
+    const std::uint64_t bit = position < 64 ? std::uint64_t(1) << position : 0;
+    auto [it, inserted] = unitIndex_.try_emplace(Name.str(), TUnitEntry{position, added, bit});
+    if (inserted) return;
+    it->second.Positions |= bit;
+    if (position < it->second.Position) {
+        it->second.Position = position;
+        it->second.Unit = added;
+    }
 }
 
 void TPropertyList::CreatePropertyList(TStrings& List) const {
@@ -348,9 +359,8 @@ ShortString TPropertyList::GetPropertyNameFromIndex(std::int32_t PropertyIndex) 
 }
 
 std::int32_t TPropertyList::GetIndexFromPropertyIndex(std::int32_t PropertyIndex) const {
-    for (std::int32_t i = 0; i < Count(); ++i)
-        if (Items(i)->PropertyIndex == PropertyIndex) return i;
-    return 0;
+    const auto it = positionOfIndex_.find(PropertyIndex);
+    return it == positionOfIndex_.end() ? 0 : it->second;
 }
 
 const TPropertyObject* TPropertyList::PropertyFor(std::int32_t PropertyIndex) const {
@@ -381,14 +391,13 @@ void TPropertyList::CreateUnitListFromPropertyName(TStrings& List, const ShortSt
 }
 
 const TUnitObject* TPropertyList::FindUnit(const ShortString& UnitName, std::int32_t& Position) const {
-    for (std::int32_t i = 0; i < Count(); ++i) {
-        if (const TUnitObject* u = Items(i)->UnitList.FindUnit(UnitName)) {
-            Position = i;
-            return u;
-        }
+    const auto it = unitIndex_.find(UnitName.view());
+    if (it == unitIndex_.end()) {
+        Position = -1;
+        return nullptr;
     }
-    Position = -1;
-    return nullptr;
+    Position = it->second.Position;
+    return it->second.Unit;
 }
 
 std::int32_t TPropertyList::GetIndexFromUnitName(const ShortString& UnitName) const {
@@ -428,8 +437,11 @@ std::int32_t TPropertyList::BasePropertyForUnit(const ShortString& UnitName) con
 }
 
 bool TPropertyList::IsValidUnitForBaseProperty(const ShortString& UnitStr, std::int32_t PropertyIndex) const {
-    const TPropertyObject* p = PropertyFor(PropertyIndex);
-    return p && p->UnitList.GetUnitIndex(UnitStr) >= 0;
+    if (Count() == 0) return false;
+    const std::int32_t position = GetIndexFromPropertyIndex(PropertyIndex);
+    if (position >= 64) return Items(position)->UnitList.GetUnitIndex(UnitStr) >= 0;
+    const auto it = unitIndex_.find(UnitStr.view());
+    return it != unitIndex_.end() && (it->second.Positions >> position & 1) != 0;
 }
 
 bool TPropertyList::UnitExists(const ShortString& UnitName) const { return GetIndexFromUnitName(UnitName) >= 0; }

@@ -6,6 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/SysClasses.h"
 #include "core/SysString.h"
@@ -25,8 +29,8 @@ public:
 
 // The whole table, built by the constructor and never changed afterwards.
 // A property's position is its index for positions 0 to 41; position 42
-// holds index 48. Every search scans from position 0 and stops at the first
-// match; lookups that find nothing answer -1 (the two lookups of a property
+// holds index 48. Every search answers what a scan from position 0 that
+// stops at the first match would find; lookups that find nothing answer -1 (the two lookups of a property
 // by name or index: 0, the position of "Undefined"), conversions 0, texts
 // the empty text and Booleans false.
 class TPropertyList : public TObjectList<TPropertyObject> {
@@ -67,6 +71,24 @@ private:
     const TUnitObject* FindUnit(const ShortString& UnitName, std::int32_t& Position) const;
     // The property at GetIndexFromPropertyIndex; null only for an empty list.
     const TPropertyObject* PropertyFor(std::int32_t PropertyIndex) const;
+
+    // Indexes kept by AddProperty and AddUnit so that a unit typed in every
+    // argument of every worksheet call is found by one hash look-up instead
+    // of a scan of the whole table: per unit name the first unit in table
+    // order with its position and the set of positions holding the name
+    // (positions from 64 on are not in the set and are scanned); per
+    // property index its first position.
+    struct TUnitEntry {
+        std::int32_t Position;
+        const TUnitObject* Unit;
+        std::uint64_t Positions;
+    };
+    struct TNameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TUnitEntry, TNameHash, std::equal_to<>> unitIndex_;
+    std::unordered_map<std::int32_t, std::int32_t> positionOfIndex_;
 };
 
 // The process-wide table: created by PropertyListObject_Initialize, freed by

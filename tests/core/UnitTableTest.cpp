@@ -383,6 +383,52 @@ TEST_F(PropertyTable, Lookups) {
     EXPECT_FALSE(T().UnitExists(""));
 }
 
+// The look-ups answer what a scan of the table from position 0 finds, for
+// every unit name against every property index in use.
+TEST_F(PropertyTable, LookupsAgreeWithAScanOfTheTable) {
+    auto scan = [&](const kx::ShortString& name, std::int32_t& position) -> const kx::TUnitObject* {
+        for (position = 0; position < T().Count(); ++position)
+            if (const kx::TUnitObject* u = T().Items(position)->UnitList.FindUnit(name)) return u;
+        position = -1;
+        return nullptr;
+    };
+    for (std::int32_t p = 0; p < T().Count(); ++p) {
+        for (std::int32_t k = 0; k < T().Items(p)->UnitList.Count(); ++k) {
+            const kx::ShortString name = T().Items(p)->UnitList.Items(k)->Name;
+            std::int32_t first;
+            const kx::TUnitObject* u = scan(name, first);
+            EXPECT_EQ(T().GetIndexFromUnitName(name), first) << name.str();
+            EXPECT_EQ(T().BasePropertyForUnit(name), u->BaseProperty) << name.str();
+            EXPECT_EQ(T().ConvertToStandard(3.5, name), u->ConvertToBaseUnit(3.5)) << name.str();
+            for (std::int32_t index = -1; index <= 49; ++index) {
+                const auto& list = T().Items(T().GetIndexFromPropertyIndex(index))->UnitList;
+                EXPECT_EQ(T().IsValidUnitForBaseProperty(name, index), list.GetUnitIndex(name) >= 0)
+                    << name.str() << " / " << index;
+            }
+        }
+    }
+}
+
+// A unit added later at a lower position becomes the first match; one
+// added at a higher position does not.
+TEST(PropertyTableAdded, LaterUnitsKeepTheFirstMatchRule) {
+    kx::TPropertyList t;
+    t.AddUnit("kW", 2, 0, 1);  // Absolute Pressure, before Power and Heat Flow
+    EXPECT_EQ(t.GetIndexFromUnitName("kW"), 2);
+    EXPECT_EQ(t.BasePropertyForUnit("kW"), 2);
+    EXPECT_TRUE(t.IsValidUnitForBaseProperty("kW", 2));
+    EXPECT_TRUE(t.IsValidUnitForBaseProperty("kW", 8));
+    t.AddUnit("bar(a)", 31, 0, 7);  // Temperature, after Absolute Pressure
+    EXPECT_EQ(t.GetIndexFromUnitName("bar(a)"), 2);
+    EXPECT_EQ(t.ConvertToStandard(7, "bar(a)"), 7);
+    EXPECT_TRUE(t.IsValidUnitForBaseProperty("bar(a)", 31));
+    t.AddProperty("Extra", 60, "x", "x", "x");
+    t.AddUnit("xx", 60, 0, 2);
+    EXPECT_EQ(t.GetIndexFromPropertyIndex(60), 43);
+    EXPECT_EQ(t.ConvertToStandard(4, "xx"), 2);
+    EXPECT_FALSE(t.IsValidUnitForBaseProperty("xx", 31));
+}
+
 TEST_F(PropertyTable, DefaultUnitsAndUnitLists) {
     struct Row { int index, system; const char* unit; } rows[] = {
         {2, 0, "bar(a)"}, {2, 1, "psi(a)"}, {2, 2, ""}, {2, -1, ""}, {99, 0, "-"},
