@@ -277,8 +277,12 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
         double Dl = 0, Dv = 0, Ps = 0, D0 = 0;
         if (P < Pcr_) {
             // Its code is not looked at: a state it could not settle
-            // simply starts from the cubic equation.
-            Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+            // simply starts from the cubic equation. A pressure well away
+            // from the fluid's own saturation line is single-phase beyond
+            // doubt: that line's state serves as the start.
+            if (CloseStart(t)) SatFit_->State(t, Ps, Dl, Dv);
+            if (Ps == 0 || std::fabs(P - Ps) <= 1e-6 * Ps)
+                Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
             if (Ps == 0 || P < Ps)
                 Dl = 0;
             else
@@ -472,6 +476,7 @@ void THelmholzFluid::MaxwellIterationPs(double t, double& Ps, double& Dl, double
             // itself (a fluid that iterates up to it) there are no two phases
             // to solve for: the estimates are the critical point.
             if (t > Tc_Max_ || t >= Tc_) return 0;
+            if (CloseStart(t)) SatFit_->State(t, Ps, Dl, Dv);
             const double tau = Tau(t);
             double dl = Dl / Dcr_, dv = Dv / Dcr_;
             for (int n = 1;; ++n) {
@@ -528,10 +533,15 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
     };
     Protected(
         [&]() -> double {
-            t = tse(P);
-            // Slope of the saturation pressure, bar/K, kept for the whole
-            // iteration; never taken above the reducing temperature.
-            const double S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
+            // Start and slope of the saturation pressure (bar/K), kept for the
+            // whole iteration: from the fluid's own saturation line where it
+            // has one, else from the estimates, the slope never taken above
+            // the reducing temperature.
+            double S = 0;
+            if (!(SatFit_ && SatFit_->Temperature(P, t, S) && CloseStart(t))) {
+                t = tse(P);
+                S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
+            }
             Dl = dsle(t);
             Dv = dsve(t);
             double Pcalc = 0;

@@ -17,6 +17,7 @@
 #include "core/SysMath.h"
 #include "core/SysString.h"
 #include "helmholtz/HelmholzTerms.h"
+#include "helmholtz/SaturationFit.h"
 
 class THelmholzFluid {
 public:
@@ -50,6 +51,9 @@ public:
     double dS = 0;         // entropy margin of the flash range test, kJ/(kg K)
     double dH_XTH = 0;     // enthalpy tolerance of XTH, kJ/kg
     double dS_XTS = 0;     // entropy tolerance of XTS, kJ/(kg K)
+    // This fluid's own saturation line up to Tc_Max_, the close start of the
+    // saturation iteration (none: it starts from the estimates).
+    const kx::TSaturationFit* SatFit_ = nullptr;
 
     // Virtual operations, in slot order. Saturation estimates: t in °C,
     // p in bar, densities in kg/m³.
@@ -154,6 +158,11 @@ private:
     enum class TFlashResult { T, X, D, V, H, S };
 
     double Tau(double t) const { return (Tcr_ + dta) / (t + dta); }
+    // Whether the saturation step at t starts from the fluid's own line. The
+    // last kelvin below Tc_Max_ keeps the estimates' start: there the line
+    // meets the step up to the estimates above Tc_Max_, and a saturation
+    // temperature that lands there keeps the specified trajectory.
+    bool CloseStart(double t) const { return SatFit_ && t >= SatFit_->Tlow() && t < SatFit_->Thigh() - 1; }
     double PengRobinsonDensity(double P, double t) const;
     // The specified density search from its start; and the bracketed
     // search that Solve_DPT finishes with where that one fails.

@@ -83,6 +83,7 @@ void KX_Ar_FE_Lib_Root_Finalize() {
 
 TAr_FE::TAr_FE() {
     Code = "KX_Ar_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 39.948;
     R_ = 0.2081333;
     Ac_ = 0.001;

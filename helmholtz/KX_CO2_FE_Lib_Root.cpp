@@ -100,6 +100,7 @@ void KX_CO2_FE_Lib_Root_Finalize() {
 
 TCO2_FE::TCO2_FE() {
     Code = "KX_CO2_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 44.0098;
     R_ = 0.1889241;
     Ac_ = 0.0938;  // the value the cubic start takes, not the published acentric factor

@@ -180,6 +180,7 @@ template <THydrogenForm Form>
 THydrogenFluid<Form>::THydrogenFluid() {
     const TFormData& k = Data<Form>();
     this->Code = k.Code;
+    this->SatFit_ = kx::SaturationFitOf(this->Code.view());
     this->MM_ = 2.01588;
     this->R_ = 4.124488;  // 8.314472 J/(mol K) / 2.01588 g/mol
     this->Ac_ = -0.218;

@@ -102,6 +102,7 @@ void KX_N2_FE_Lib_Root_Finalize() {
 
 TN2_FE::TN2_FE() {
     Code = "KX_N2_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 28.01348;
     R_ = 0.2968039;
     Ac_ = 0.045;

@@ -85,6 +85,7 @@ void KX_NH3_FE_Lib_Root_Finalize() {
 
 TNH3_FE::TNH3_FE() {
     Code = "KX_NH3_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 17.0305;
     R_ = 0.4882175;
     Ac_ = 0.25;

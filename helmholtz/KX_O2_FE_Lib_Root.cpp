@@ -100,6 +100,7 @@ void KX_O2_FE_Lib_Root_Finalize() {
 
 TO2_FE::TO2_FE() {
     Code = "KX_O2_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 31.9988;
     R_ = 0.2598328;
     Ac_ = 0.025;

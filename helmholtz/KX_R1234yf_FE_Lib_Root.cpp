@@ -103,6 +103,7 @@ void KX_R1234yf_FE_Lib_Root_Finalize() {
 
 TR1234yf_FE::TR1234yf_FE() {
     Code = "KX_R1234yf_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 114.04159;
     R_ = 0.072907367;
     // Ac_ stays 0: the cubic start density runs with acentric factor 0.

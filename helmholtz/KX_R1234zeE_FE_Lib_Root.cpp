@@ -102,6 +102,7 @@ void KX_R1234zeE_FE_Lib_Root_Finalize() {
 
 TR1234zeE_FE::TR1234zeE_FE() {
     Code = "KX_R1234zeE_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 114.0416;
     R_ = 8.3144621 / MM_;  // kJ/(kg K)
     Ac_ = 0.32683872006421466;

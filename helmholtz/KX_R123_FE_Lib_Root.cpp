@@ -89,6 +89,7 @@ void KX_R123_FE_Lib_Root_Finalize() {
 
 TR123_FE::TR123_FE() {
     Code = "KX_R123_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 152.931;
     R_ = 0.05436782;  // 8.314471 J/(mol K) / 152.93 g/mol
     Ac_ = 0.28192;

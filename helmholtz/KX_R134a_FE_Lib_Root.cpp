@@ -58,6 +58,7 @@ void KX_R134a_FE_Lib_Root_Finalize() {
 
 TR134a_FE::TR134a_FE() {
     Code = "KX_R134a_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 102.032;
     R_ = 0.081488856;  // 8.314471 J/(mol K) / 102.032 g/mol
     Ac_ = 0.32684;

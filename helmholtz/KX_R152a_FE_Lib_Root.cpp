@@ -56,6 +56,7 @@ void KX_R152a_FE_Lib_Root_Finalize() {
 
 TR152a_FE::TR152a_FE() {
     Code = "KX_R152a_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 66.051;
     R_ = 0.12587956;  // 8.314471 J/(mol K) / 66.051 g/mol
     Ac_ = 0.2805;

@@ -69,6 +69,7 @@ void KX_R22_FE_Lib_Root_Finalize() {
 
 TR22_FE::TR22_FE() {
     Code = "KX_R22_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 86.469;
     R_ = 0.09615596;  // 8.31451 J/(mol K) / 86.469 g/mol
     Ac_ = 0.22082;

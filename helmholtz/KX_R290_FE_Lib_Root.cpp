@@ -88,6 +88,7 @@ void KX_R290_FE_Lib_Root_Finalize() {
 
 TR290_FE::TR290_FE() {
     Code = "KX_R290_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 44.09562;
     R_ = 8.314472 / 44.09562;
     Ac_ = 0.1521;

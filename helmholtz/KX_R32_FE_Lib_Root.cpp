@@ -71,6 +71,7 @@ void KX_R32_FE_Lib_Root_Finalize() {
 
 TR32_FE::TR32_FE() {
     Code = "KX_R32_FE";
+    SatFit_ = kx::SaturationFitOf(Code.view());
     MM_ = 52.024;
     R_ = 0.15981991;  // 8.314471 J/(mol K) / 52.024 g/mol
     Ac_ = 0.271;

@@ -62,6 +62,7 @@ struct TRestless : TR134a_FE {
 // iterations of the saturation step land on the same root, and the pressure
 // update divides by Dl − Dv = 0.
 struct TOneRootStart : TR134a_FE {
+    TOneRootStart() { SatFit_ = nullptr; }  // the estimates are the start
     double dsle(double t) const override { return dsve(t); }
 };
 

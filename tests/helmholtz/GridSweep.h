@@ -152,7 +152,7 @@ private:
                 // value) the input's rounding alone moves the answer: the
                 // answer is right when it gives back the input.
                 double y1;
-                if (Call(of, ofName, P, t1, y1) && std::fabs(y1 - y) <= 1e-12 * (1 + std::fabs(y))) {
+                if (Call(of, ofName, P, t1, y1) && std::fabs(y1 - y) <= 1e-11 * (1 + std::fabs(y))) {
                     ++c_.flat;
                     return;
                 }

@@ -1,0 +1,119 @@
+// A close start for the saturation iteration: each fluid's own saturation
+// line (pressure, liquid and vapour density as the Maxwell criterion gives
+// them on its equation of state) as piecewise Chebyshev expansions in t,
+// fitted once by tools/satfit and kept as constexpr tables. Started from
+// them, the iteration ends in its first pass; it stays what decides.
+#pragma once
+
+#include <cmath>
+#include <cstddef>
+#include <string_view>
+
+namespace kx {
+
+// One piece: t from a to b (°C), x = (2t − a − b)/(b − a), and the
+// coefficients of ln Ps (bar), ln Dl and ln Dv (kg/m³) in T_0(x) … T_n(x).
+struct TSatFitPiece {
+    double a, b;
+    double lnPa, lnPb;  // ln Ps at a and at b
+    const double* lnP;
+    const double* lnDl;
+    const double* lnDv;
+};
+
+class TSaturationFit {
+public:
+    static constexpr int kTerms = 17;
+
+    constexpr TSaturationFit(const TSatFitPiece* pieces, std::size_t count) : pieces_(pieces), count_(count) {}
+
+    double Tlow() const { return pieces_[0].a; }
+    double Thigh() const { return pieces_[count_ - 1].b; }
+    bool Covers(double t) const { return t >= Tlow() && t <= Thigh(); }
+
+    // The saturation state at t inside the range.
+    void State(double t, double& Ps, double& Dl, double& Dv) const {
+        const TSatFitPiece& p = Piece(t);
+        const double x = X(p, t);
+        Ps = std::exp(Chebyshev(p.lnP, x));
+        Dl = std::exp(Chebyshev(p.lnDl, x));
+        Dv = std::exp(Chebyshev(p.lnDv, x));
+    }
+
+    // The saturation temperature at P (between the pressures of the range's
+    // ends) and the slope dPs/dt there, bar/K: Newton steps on the expansion
+    // of ln Ps, safeguarded by halving within the piece.
+    bool Temperature(double P, double& t, double& slope) const {
+        const double y = std::log(P);
+        // (The ends' ln Ps are rounded: a hair beyond them is the end.)
+        if (!(y >= pieces_[0].lnPa - 1e-12 && y <= pieces_[count_ - 1].lnPb + 1e-12)) return false;
+        std::size_t i = 0, last = count_ - 1;
+        while (i < last) {
+            const std::size_t mid = (i + last) / 2;
+            if (y > pieces_[mid].lnPb) i = mid + 1; else last = mid;
+        }
+        const TSatFitPiece& p = pieces_[i];
+        double lo = -1, hi = 1, x = 0;
+        for (int n = 0; n < 60; ++n) {
+            double d = 0;
+            const double f = SumAndSlope(p.lnP, x, d) - y;
+            if (f < 0) lo = x; else hi = x;
+            double next = x - f / d;
+            if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
+            const bool done = std::fabs(next - x) < 1e-15;
+            x = next;
+            if (done || hi - lo < 1e-15) break;
+        }
+        t = 0.5 * (p.a + p.b) + 0.5 * (p.b - p.a) * x;
+        double d = 0;
+        const double lnP = SumAndSlope(p.lnP, x, d);
+        slope = std::exp(lnP) * d * 2 / (p.b - p.a);
+        return true;
+    }
+
+    // Σ c_k T_k(x), k < kTerms, by Clenshaw's recurrence.
+    static double Chebyshev(const double* c, double x) {
+        double b1 = 0, b2 = 0;
+        for (int k = kTerms - 1; k >= 1; --k) {
+            const double b0 = 2 * x * b1 - b2 + c[k];
+            b2 = b1;
+            b1 = b0;
+        }
+        return x * b1 - b2 + c[0];
+    }
+
+private:
+    const TSatFitPiece& Piece(double t) const {
+        std::size_t lo = 0, hi = count_ - 1;
+        while (lo < hi) {
+            const std::size_t mid = (lo + hi) / 2;
+            if (t > pieces_[mid].b) lo = mid + 1; else hi = mid;
+        }
+        return pieces_[lo];
+    }
+    static double X(const TSatFitPiece& p, double t) { return (2 * t - p.a - p.b) / (p.b - p.a); }
+
+    // The sum and its derivative in x.
+    static double SumAndSlope(const double* c, double x, double& d) {
+        double b1 = 0, b2 = 0, d1 = 0, d2 = 0;
+        for (int k = kTerms - 1; k >= 1; --k) {
+            const double b0 = 2 * x * b1 - b2 + c[k];
+            const double e0 = 2 * b1 + 2 * x * d1 - d2;
+            b2 = b1;
+            b1 = b0;
+            d2 = d1;
+            d1 = e0;
+        }
+        d = b1 + x * d1 - d2;
+        return x * b1 - b2 + c[0];
+    }
+
+    const TSatFitPiece* pieces_;
+    std::size_t count_;
+};
+
+// The fit of the fluid of library code Code, or none (tools/satfit writes
+// them, helmholtz/SaturationFits.cpp).
+const TSaturationFit* SaturationFitOf(std::string_view Code);
+
+}  // namespace kx

@@ -1,0 +1,47 @@
+// The saturation fits are the fluids' own saturation lines: the state of the
+// fit at t is the solved state (to the fit's tolerance), its temperature at
+// a pressure inverts it, and its slope is that of the line.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "tests/helmholtz/SweepFluids.h"
+
+namespace {
+
+class SaturationFit : public ::testing::TestWithParam<kx_sweep::TSweepFluid> {};
+
+TEST_P(SaturationFit, IsTheFluidsOwnLine) {
+    const THelmholzFluid& F = *GetParam().fluid();
+    const kx::TSaturationFit* fit = F.SatFit_;
+    if (!fit) GTEST_SKIP() << "no fit: the saturation step starts from the estimates";
+    EXPECT_EQ(fit->Tlow(), F.Tt_);
+    EXPECT_LE(fit->Thigh(), F.Tc_Max_);
+    for (int i = 0; i <= 40; ++i) {
+        const double t = i == 40 ? fit->Thigh() : fit->Tlow() + (fit->Thigh() - fit->Tlow()) * i / 40;
+        double Ps, Dl, Dv, ps, dl, dv;
+        fit->State(t, ps, dl, dv);
+        unsigned char msg[256];
+        std::int32_t code = 0;
+        F.Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
+        ASSERT_EQ(code, 0) << t;
+        EXPECT_NEAR(ps / Ps, 1, 1e-7) << t;
+        EXPECT_NEAR(dl / Dl, 1, 1e-8) << t;
+        EXPECT_NEAR(dv / Dv, 1, 1e-8) << t;
+        double t1 = 0, slope = 0;
+        ASSERT_TRUE(fit->Temperature(ps, t1, slope)) << t;
+        EXPECT_NEAR(t1, t, 1e-9 * (1 + std::fabs(t))) << t;
+        if (i > 0 && i < 40) {
+            double up, down, d1, d2;
+            fit->State(t + 1e-3, up, d1, d2);
+            fit->State(t - 1e-3, down, d1, d2);
+            EXPECT_NEAR(slope, (up - down) / 2e-3, 1e-5 * std::fabs(slope)) << t;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFluids, SaturationFit, ::testing::ValuesIn(kx_sweep::SweepFluids()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

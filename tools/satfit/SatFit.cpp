@@ -1,0 +1,163 @@
+// Writes helmholtz/SaturationFits.cpp: for each fluid of the framework its
+// saturation line from the triple point up to Tc_Max_ as piecewise
+// Chebyshev expansions (17 terms) of ln Ps, ln Dl and ln Dv in t, each
+// piece halved until the expansion meets the solved line between its nodes
+// (1e-9 in the logarithm of the densities, 1e-8 or the rounding of the
+// liquid's pressure in that of the pressure).
+//
+// The line is the Maxwell criterion on the fluid's own equation, solved to
+// the last bits: the fluid's saturation step, then Newton steps on equal
+// pressure and equal Gibbs energy of the two densities.
+//
+//   bench_satfit > helmholtz/SaturationFits.cpp   (built with the benchmarks)
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "helmholtz/SaturationFit.h"
+#include "tests/helmholtz/SweepFluids.h"
+
+namespace {
+
+constexpr int N = kx::TSaturationFit::kTerms;
+// In ln Dl and ln Dv; ln Ps of a liquid at a low triple-point pressure
+// carries the rounding of its compression factor 1 + δφʳ_δ (1e-16/Z, about
+// 1e-10 at 1e-6 bar), so its tolerance is the wider of 1e-8 and 100 times
+// that: the saturation step's passes close the gap.
+constexpr double kTol = 1e-9, kTolP = 1e-8;
+
+struct TLine {
+    double lnP, lnDl, lnDv;
+    double Zl;  // compression factor of the liquid: ln Ps is known to about 1e-16/Zl
+};
+
+// Reduced pressure J = δ(1 + δφʳ_δ) and Gibbs energy K = δφʳ_δ + φʳ + ln δ
+// over RT, with their δ-derivatives.
+void JK(const THelmholzFluid& F, double d, double tau, double& J, double& Jd, double& K, double& Kd) {
+    kx::TPhirValues r;
+    F.PhirValues(d, tau, kx::kPhir | kx::kPhirD | kx::kPhirDD, r);
+    J = d * (1 + d * r.d);
+    Jd = 1 + 2 * d * r.d + d * d * r.dd;
+    K = d * r.d + r.phi + std::log(d);
+    Kd = Jd / d;
+}
+
+bool Solve(const THelmholzFluid& F, double t, TLine& out) {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    double Ps, Dl, Dv;
+    F.Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
+    if (code != 0) return false;
+    const double tau = (F.Tcr_ + F.dta) / (t + F.dta);
+    double dl = Dl / F.Dcr_, dv = Dv / F.Dcr_;
+    for (int n = 0; n < 50; ++n) {
+        double Jl, Jld, Kl, Kld, Jv, Jvd, Kv, Kvd;
+        JK(F, dl, tau, Jl, Jld, Kl, Kld);
+        JK(F, dv, tau, Jv, Jvd, Kv, Kvd);
+        const double f1 = Jl - Jv, f2 = Kl - Kv;
+        const double det = -Jld * Kvd + Jvd * Kld;
+        const double sl = (-f1 * -Kvd - -Jvd * -f2) / det;
+        const double sv = (Jld * -f2 - Kld * -f1) / det;
+        dl += sl;
+        dv += sv;
+        if (std::fabs(sl) < 1e-16 * dl && std::fabs(sv) < 1e-16 * dv) break;
+    }
+    kx::TPhirValues r;
+    F.PhirValues(dl, tau, kx::kPhirD, r);
+    const double P = dl * F.Dcr_ * F.R_ * (t + F.dta) * (1 + dl * r.d) / 100;
+    if (!(dl > dv * 1.001) || !(P > 0)) return false;
+    out = {std::log(P), std::log(dl * F.Dcr_), std::log(dv * F.Dcr_), 1 + dl * r.d};
+    return true;
+}
+
+struct TPiece {
+    double a, b;
+    double c[3][N];
+};
+
+double Cheb(const double* c, double x) { return kx::TSaturationFit::Chebyshev(c, x); }
+
+bool Fit(const THelmholzFluid& F, double a, double b, int depth, std::vector<TPiece>& out) {
+    TPiece p{a, b, {}};
+    TLine v[N];
+    for (int j = 0; j < N; ++j) {
+        const double x = std::cos(M_PI * (j + 0.5) / N);
+        if (!Solve(F, 0.5 * (a + b) + 0.5 * (b - a) * x, v[j])) return false;
+    }
+    for (int k = 0; k < N; ++k) {
+        double s[3] = {0, 0, 0};
+        for (int j = 0; j < N; ++j) {
+            const double w = std::cos(M_PI * k * (j + 0.5) / N);
+            s[0] += v[j].lnP * w;
+            s[1] += v[j].lnDl * w;
+            s[2] += v[j].lnDv * w;
+        }
+        for (int q = 0; q < 3; ++q) p.c[q][k] = s[q] * 2 / N * (k == 0 ? 0.5 : 1);
+    }
+    double worst = 0;
+    for (int j = 0; j <= 2 * N; ++j) {
+        const double x = std::cos(M_PI * j / (2 * N));
+        TLine e;
+        if (!Solve(F, 0.5 * (a + b) + 0.5 * (b - a) * x, e)) return false;
+        const double tolP = std::fmax(kTolP, 1e-14 / e.Zl);
+        worst = std::fmax(worst, std::fabs(Cheb(p.c[0], x) - e.lnP) * (kTol / tolP));
+        worst = std::fmax(worst, std::fabs(Cheb(p.c[1], x) - e.lnDl));
+        worst = std::fmax(worst, std::fabs(Cheb(p.c[2], x) - e.lnDv));
+    }
+    if (std::getenv("SATFIT_TRACE")) std::fprintf(stderr, "  [%.9g, %.9g] %.3g\n", a, b, worst);
+    if (worst <= kTol || depth >= 12) {
+        out.push_back(p);
+        return true;
+    }
+    const double m = 0.5 * (a + b);
+    return Fit(F, a, m, depth + 1, out) && Fit(F, m, b, depth + 1, out);
+}
+
+void Print(const char* name, const std::vector<TPiece>& pieces) {
+    const char* q[3] = {"lnP", "lnDl", "lnDv"};
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            std::printf("constexpr double k%s_%zu_%s[] = {", name, i, q[k]);
+            for (int j = 0; j < N; ++j) std::printf("%s%.17g", j ? ", " : "", pieces[i].c[k][j]);
+            std::printf("};\n");
+        }
+    std::printf("constexpr TSatFitPiece k%sPieces[] = {\n", name);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        std::printf("    {%.17g, %.17g, %.17g, %.17g, k%s_%zu_lnP, k%s_%zu_lnDl, k%s_%zu_lnDv},\n", pieces[i].a,
+                    pieces[i].b, Cheb(pieces[i].c[0], -1), Cheb(pieces[i].c[0], 1), name, i, name, i, name, i);
+    std::printf("};\nconstexpr TSaturationFit k%s(k%sPieces, %zu);\n\n", name, name, pieces.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const TModuleUnits module = kx_sweep::AllFluidUnits();
+    std::printf("// Written by tools/satfit from the fluids' own equations of state; do not\n"
+                "// edit. Each fluid's saturation line from its triple point to Tc_Max_.\n"
+                "#include \"helmholtz/SaturationFit.h\"\n\nnamespace kx {\n\nnamespace {\n\n");
+    std::vector<std::pair<std::string, std::string>> done;
+    for (const kx_sweep::TSweepFluid& f : kx_sweep::SweepFluids()) {
+        if (argc > 1 && std::string(argv[1]) != f.name) continue;
+        const THelmholzFluid& F = *f.fluid();
+        const double b = F.Tc_Max_ < F.Tc_ ? F.Tc_Max_ : F.Tc_ - 0.01;
+        std::vector<TPiece> pieces;
+        if (!Fit(F, F.Tt_, b, 0, pieces)) {
+            std::fprintf(stderr, "%s: the saturation line could not be solved\n", f.name);
+            continue;
+        }
+        // A line that will not fit in a few dozen pieces (its solution too
+        // rough at the noise of its lowest pressures) keeps the estimates.
+        if (pieces.size() > 64) {
+            std::fprintf(stderr, "%s: %zu pieces, left to its estimates\n", f.name, pieces.size());
+            continue;
+        }
+        std::fprintf(stderr, "%s: %zu pieces\n", f.name, pieces.size());
+        Print(f.name, pieces);
+        done.push_back({f.name, F.Code.str()});
+    }
+    std::printf("}  // namespace\n\nconst TSaturationFit* SaturationFitOf(std::string_view Code) {\n");
+    for (const auto& [name, code] : done) std::printf("    if (Code == \"%s\") return &k%s;\n", code.c_str(), name.c_str());
+    std::printf("    return nullptr;\n}\n\n}  // namespace kx\n");
+}
