@@ -229,8 +229,8 @@ double TH2O_FE::TsublP(double P, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32
 double TH2O_FE::IceLineState(bool Melting, double A, double X, bool ByPressure, const char* Name, TIceResult What,
                              TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     return LineFrame(Code, Name, ErrMsg, ErrMsgMax, ErrCode, [&](TMsg m, std::int32_t mx, std::int32_t& c) {
-        auto out = [&](double v, double limit, const char* spec, const char* q, const char* unit, std::int32_t code) {
-            return kx::CheckRange(v, limit, spec, Code, Name, q, unit, code, m, mx, c);
+        auto out = [&](double v, double limit, const char* relation, const char* q, const char* unit, std::int32_t code) {
+            return kx::CheckRange(v, limit, relation, Code, Name, q, unit, code, m, mx, c);
         };
         // Ice Ih is the only solid with an equation of state: the melting
         // states end where it stops melting (2085.66 bar(a), -21.985 °C).

@@ -264,9 +264,9 @@ double Fail(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode
 
 // RangeCheck with the library code: copies the text (empty when the value
 // passes) and sets the code on a failure; true when it failed.
-bool Check(double value, double limit, const char* spec, const char* name, const char* quantity, const char* unit,
+bool Check(double value, double limit, const char* relation, const char* name, const char* quantity, const char* unit,
            std::int32_t code, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) {
-    const ShortString text = RangeCheck(value, limit, spec, "KX_AqNH3_WE", name, quantity, unit);
+    const ShortString text = RangeCheck(value, limit, relation, "KX_AqNH3_WE", name, quantity, unit);
     SetMsg(ErrMsg, ErrMsgMax, text);
     if (text.empty()) return false;
     ErrCode = code;

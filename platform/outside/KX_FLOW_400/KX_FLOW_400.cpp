@@ -83,8 +83,8 @@ struct TCall {
         c = code;
         return 0;
     }
-    bool Range(double v, double limit, const char* spec, const char* what, const char* unit) const {
-        return kx::CheckRange(v, limit, spec, "KX_FLOW", name, what, unit, errRange, m, mx, c);
+    bool Range(double v, double limit, const char* relation, const char* what, const char* unit) const {
+        return kx::CheckRange(v, limit, relation, "KX_FLOW", name, what, unit, errRange, m, mx, c);
     }
     bool Positive(double v, const char* what, const char* unit) const { return Range(v, 0, "<=", what, unit); }
     const TDevice* Device(const unsigned char* text) const {

@@ -31,10 +31,10 @@ struct TChecks {
     TMsg m;
     std::int32_t mx;
     std::int32_t& c;
-    bool Fail(double v, double limit, const char* spec, const char* what, const char* unit, std::int32_t code) const {
+    bool Fail(double v, double limit, const char* relation, const char* what, const char* unit, std::int32_t code) const {
         const ShortString origin(name);
         const auto cut = origin.find('_');  // "KX" and the rest, joined again by RangeCheck
-        return kx::CheckRange(v, limit, spec, ShortString(origin.view().substr(0, cut)),
+        return kx::CheckRange(v, limit, relation, ShortString(origin.view().substr(0, cut)),
                               ShortString(origin.view().substr(cut + 1)), what, unit, code, m, mx, c);
     }
     bool Temperature(double t, const char* what = "Temperature") const {
