@@ -66,7 +66,7 @@ void SetxlFGVDICompOper(const double (&Comp)[8], lpxlOper12 Components, bool Row
                     continue;
                 }
                 const ShortString name = XL12StrToPString(cell.val.str);
-                const int k = FindComponent(name, KX_FG_VDI_Component_Names);
+                const int k = KX_FG_VDI_Component_Table.Find(name);
                 if (k < 0) {
                     msg = Origin + "; " + name + " is not a valid component name.";
                 } else {

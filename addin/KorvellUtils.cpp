@@ -27,12 +27,51 @@ const char* const KX_NG_LK_Component_Names[56] = {
     "NO",      "NO2",     "H2O",        "NH3",        "HCN",     "C2H3N",      "C3H3N",   "C2H2",
 };
 
-int FindComponent(const ShortString& Name, std::span<const char* const> Table) {
-    const ShortString key = UpperCase(Name);
-    for (std::size_t i = 0; i < Table.size(); ++i)
-        if (UpperCase(ShortString(Table[i])) == key) return static_cast<int>(i);
+namespace {
+
+char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+}  // namespace
+
+std::uint32_t TComponentTable::Hash(std::string_view Folded) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (const char c : Folded) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+    return h;
+}
+
+TComponentTable::TComponentTable(std::span<const char* const> Names) {
+    if (2 * Names.size() > kSlots) throw std::length_error("component table larger than its index");
+    folded_.reserve(Names.size());
+    for (const char* name : Names) {
+        std::string f(name);
+        for (char& c : f) c = FoldCase(c);
+        folded_.push_back(f);
+        const int position = static_cast<int>(folded_.size()) - 1;
+        for (std::size_t s = Hash(f) & (kSlots - 1);; s = (s + 1) & (kSlots - 1)) {
+            if (slots_[s] == 0) {
+                slots_[s] = static_cast<std::int16_t>(position + 1);
+                break;
+            }
+            if (folded_[static_cast<std::size_t>(slots_[s] - 1)] == f) break;  // the earlier name keeps it
+        }
+    }
+}
+
+int TComponentTable::Find(const ShortString& Name) const {
+    char key[ShortString::Capacity];
+    const std::string_view name = Name.view();
+    for (std::size_t i = 0; i < name.size(); ++i) key[i] = FoldCase(name[i]);
+    const std::string_view folded(key, name.size());
+    for (std::size_t s = Hash(folded) & (kSlots - 1); slots_[s] != 0; s = (s + 1) & (kSlots - 1)) {
+        const int position = slots_[s] - 1;
+        if (folded_[static_cast<std::size_t>(position)] == folded) return position;
+    }
     return -1;
 }
+
+const TComponentTable KX_FG_VDI_Component_Table(KX_FG_VDI_Component_Names);
+const TComponentTable KX_NG_ISO_Component_Table(KX_NG_ISO_Component_Names);
+const TComponentTable KX_NG_LK_Component_Table(KX_NG_LK_Component_Names);
 
 namespace {
 
@@ -100,7 +139,7 @@ void Read1D(const ShortString& Origin, unsigned char* ErrMsg, std::int32_t ErrMs
 }
 
 void ReadComposition(lpxlOper12 Components, lpxlOper12 Composition, std::span<double> Comp,
-                     std::span<const char* const> Names, const ShortString& Prefix, const char* Reader,
+                     const TComponentTable& Names, const ShortString& Prefix, const char* Reader,
                      unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
     const std::int64_t N = static_cast<std::int64_t>(Names.size());
     for (double& c : Comp) c = 0;
@@ -138,7 +177,7 @@ void ReadComposition(lpxlOper12 Components, lpxlOper12 Composition, std::span<do
             const xlOper12& cell = names.Cell(i);
             if (cell.xltype != xltypeStr) return fail("Component " + Num(i) + " is not a valid string.");
             const ShortString name = XL12StrToPString(cell.val.str);
-            map[i - 1] = FindComponent(name, Names);
+            map[i - 1] = Names.Find(name);
             if (map[i - 1] < 0) return fail(name.str() + " is not a valid component name.");
         }
         if (!checkFractions()) return;
@@ -207,25 +246,25 @@ void ConvertExcelRangeTo1DTable(lpxlOper12 Range, TD1Table& Table, const ShortSt
 
 void ConvertExcelRangeTo_KX_FG_VDI_Comp(lpxlOper12 Components, lpxlOper12 Composition, TKX_FG_VDI_Comp& Comp,
                                         const ShortString& Prefix, unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
-    ReadComposition(Components, Composition, Comp, KX_FG_VDI_Component_Names, Prefix,
+    ReadComposition(Components, Composition, Comp, KX_FG_VDI_Component_Table, Prefix,
                     "ConvertExcelRangeTo_KX_FG_VDI_Comp", ErrMsg, ErrMsgMax);
 }
 
 void ConvertExcelRangeTo_KX_NG_ISO1_Comp(lpxlOper12 Components, lpxlOper12 Composition, TKX_NG_ISO1_Comp& Comp,
                                          const ShortString& Prefix, unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
-    ReadComposition(Components, Composition, Comp, KX_NG_ISO_Component_Names, Prefix,
+    ReadComposition(Components, Composition, Comp, KX_NG_ISO_Component_Table, Prefix,
                     "ConvertExcelRangeTo_KX_NG_ISO1_Comp", ErrMsg, ErrMsgMax);
 }
 
 void ConvertExcelRangeTo_KX_NG_ISO2_Comp(lpxlOper12 Components, lpxlOper12 Composition, TKX_NG_ISO2_Comp& Comp,
                                          const ShortString& Prefix, unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
-    ReadComposition(Components, Composition, Comp, KX_NG_ISO_Component_Names, Prefix,
+    ReadComposition(Components, Composition, Comp, KX_NG_ISO_Component_Table, Prefix,
                     "ConvertExcelRangeTo_KX_NG_ISO2_Comp", ErrMsg, ErrMsgMax);
 }
 
 void ConvertExcelRangeTo_KX_NG_LK_Comp(lpxlOper12 Components, lpxlOper12 Composition, TKX_NG_LK_Comp& Comp,
                                        const ShortString& Prefix, unsigned char* ErrMsg, std::int32_t ErrMsgMax) {
-    ReadComposition(Components, Composition, Comp, KX_NG_LK_Component_Names, Prefix,
+    ReadComposition(Components, Composition, Comp, KX_NG_LK_Component_Table, Prefix,
                     "ConvertExcelRangeTo_KX_NG_LK_Comp", ErrMsg, ErrMsgMax);
 }
 

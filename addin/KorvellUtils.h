@@ -6,9 +6,13 @@
 // the host's arrays back exactly once.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "addin/xlCall.h"
 #include "core/KX_1DArrayObject.h"
@@ -27,9 +31,30 @@ extern const char* const KX_FG_VDI_Component_Names[8];
 extern const char* const KX_NG_ISO_Component_Names[58];
 extern const char* const KX_NG_LK_Component_Names[56];
 
-// Position of the name in the table, comparing with a to z upper-cased and
-// nothing else changed; -1 when it is none of them.
-int FindComponent(const ShortString& Name, std::span<const char* const> Table);
+// A table of component names, found by a name as a person types it: both
+// sides compared with a to z upper-cased and nothing else changed, the
+// whole text against the whole name. The names are upper-cased once, when
+// the add-in loads, into a small hash index, so a look-up costs one pass
+// over the typed name instead of a pass over every name of the table.
+// Where two names of a table read alike in upper case the first keeps the
+// place, as a scan from the first name would find it.
+class TComponentTable {
+public:
+    explicit TComponentTable(std::span<const char* const> Names);
+    // Position of the name in the table; -1 when it is none of them.
+    int Find(const ShortString& Name) const;
+    std::size_t size() const { return folded_.size(); }
+
+private:
+    static constexpr std::size_t kSlots = 256;  // a power of two, over twice the largest table
+    static std::uint32_t Hash(std::string_view Folded);
+    std::vector<std::string> folded_;           // the names upper-cased, in table order
+    std::array<std::int16_t, kSlots> slots_{};  // position + 1 of the name hashed there; 0 free
+};
+
+extern const TComponentTable KX_FG_VDI_Component_Table;
+extern const TComponentTable KX_NG_ISO_Component_Table;
+extern const TComponentTable KX_NG_LK_Component_Table;
 
 // A range of more than 255 cells: the one failure that leaves a reader as
 // an exception (the worksheet function's text for unexpected failures).

@@ -113,7 +113,8 @@ lpxlOper12 Worksheet(const TMember& m, std::array<double, kMaxInputs> in,
         if (!call.Ok()) return 0.0;
         for (std::int32_t i = 0; i < m.Inputs; ++i)
             if (m.InputText[i] >= 0) in[i] = ToStandardUnit(in[i], text[m.InputText[i]]);
-        unsigned char fractions[kMaxTexts][256] = {};
+        // Only the normalised fraction texts are written and only they are read.
+        unsigned char fractions[kMaxTexts][256];
         std::int32_t nf = 0;
         for (std::int32_t i = 0; i < m.Texts; ++i)
             if (m.Text[i].Property == kFraction) text[i].toBuffer(fractions[nf++], 255);

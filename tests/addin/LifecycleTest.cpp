@@ -9,21 +9,20 @@ namespace korvell_test {
 namespace {
 
 // The 41 families in their fixed registration order with the records each
-// appends. Families join the add-in one by one; a family's records whose
-// procedures the add-in does not export are refused by the host.
+// appends. The Spence family's records are offered and refused by the host:
+// the add-in exports none of their procedures.
 const std::pair<const char*, int> kOrder[] = {
-    {"KX General", 12},    {"KX WS IF97", 40},    {"KX WS IA95", 55},     {"KX SW EOS", 13},     {"KX SW IA08", 14},
+    {"KX General", 12},    {"KX WS IF97", 40},    {"KX WS IA95", 55},     {"KX SW EOS", 12},     {"KX SW IA08", 14},
     {"KX SW MIT", 16},     {"KX_NG_ISO1", 28},    {"KX_NG_ISO2", 22},     {"KX_GAS_LK", 20},     {"KX_GAS_SP", 30},
     {"KX FG VDI", 19},     {"KX FG PTC", 19},     {"KX NH3 FE", 38},      {"KX R22 FE", 36},     {"KX R134a FE", 36},
     {"KX R123 FE", 36},    {"KX R152a FE", 36},   {"KX R1234yf FE", 36},  {"KX R1234zeE FE", 36}, {"KX R290 FE", 36},
-    {"KX AqLiBr FE", 19},  {"KX AqNH3 FE", 8},    {"KX R32 FE", 36},      {"KX NH3 WE", 28},     {"KX R22 WE", 27},
+    {"KX AqLiBr FE", 19},  {"KX AqNH3 FE", 8},    {"KX R32 FE", 36},      {"KX NH3 WE", 27},     {"KX R22 WE", 27},
     {"KX R134a WE", 27},   {"KX R123 WE", 27},    {"KX R152a WE", 27},    {"KX AqLiBr WE", 17},  {"KX AqNH3 WE", 60},
     {"KX N2 FE", 39},      {"KX O2 FE", 37},      {"KX_H2_FE", 108},      {"KX Ar FE", 36},      {"KX CO2 FE", 39},
-    {"KX SOL NREL", 7},    {"KX VP1 WE", 26},     {"KX FLOW", 20},        {"KX Procedures", 15}, {"KX Math", 2},
+    {"KX SOL NREL", 7},    {"KX VP1 WE", 24},     {"KX FLOW", 20},        {"KX Procedures", 15}, {"KX Math", 2},
     {"KX Economics", 3},
 };
-// The families of this frame: every record registered.
-const char* const kCore[] = {"KX General", "KX SOL NREL", "KX FLOW", "KX Procedures", "KX Math", "KX Economics"};
+constexpr const char* kRefusedFamily = "KX_GAS_SP";
 
 int Rank(const std::string& category) {
     for (int i = 0; i < 41; ++i)
@@ -49,8 +48,7 @@ TEST(Lifecycle, OpenRegistersEveryRecordOnceInFamilyOrder) {
     Host& h = Host::Instance();
     const auto& regs = h.Registrations();
     ASSERT_EQ(std::int64_t(regs.size()), h.Count().Registered);
-    // Families in their fixed order, each in one run, none with more
-    // records than it appends; the families of this frame whole.
+    // Families in their fixed order, each in one run with all its records.
     int last = -1;
     std::vector<int> counts(41, 0);
     for (const auto& r : regs) {
@@ -63,8 +61,10 @@ TEST(Lifecycle, OpenRegistersEveryRecordOnceInFamilyOrder) {
         last = rank;
         ++counts[rank];
     }
-    for (int i = 0; i < 41; ++i) EXPECT_LE(counts[i], kOrder[i].second) << kOrder[i].first;
-    for (const char* core : kCore) EXPECT_EQ(counts[Rank(core)], kOrder[Rank(core)].second) << core;
+    for (int i = 0; i < 41; ++i)
+        EXPECT_EQ(counts[i], std::string(kOrder[i].first) == kRefusedFamily ? 0 : kOrder[i].second)
+            << kOrder[i].first;
+    EXPECT_EQ(h.Count().Refused, kOrder[Rank(kRefusedFamily)].second);
     // The list holds every record, registered or refused.
     EXPECT_EQ(FunctionCount(), h.Count().Registered + h.Count().Refused);
 

@@ -17,8 +17,9 @@
 namespace korvell_test {
 namespace {
 
-// All 41 families joined: records offered and worksheet functions registered.
-constexpr std::int64_t kRecords = 1184, kFunctions = 1154, kFamilies = 41;
+// All 41 families: every record offered, and every worksheet function
+// registered (all records but the refused family's).
+constexpr std::int64_t kRecords = 1182, kFunctions = 1152, kFamilies = 41;
 constexpr const char* kRefusedFamily = "KX_GAS_SP";  // offered, its procedures not exported
 constexpr int kRefusedRecords = 30;
 
@@ -55,10 +56,10 @@ TEST(WholeAddIn, OpensEveryRecordOnceAndClosesWithNothingLeft) {
     EXPECT_EQ(records, std::int64_t(refused.size())) << "one register call per record";
     EXPECT_EQ(records, h.Count().Registered + h.Count().Refused);
     EXPECT_EQ(std::int64_t(regs.size()), h.Count().Registered);
-    // Families still joining may bring fewer records than their share.
-    EXPECT_LE(std::int64_t(families.size()) + 1, kFamilies);
-    EXPECT_LE(records, kRecords);
-    EXPECT_LE(h.Count().Registered, kFunctions);
+    EXPECT_EQ(std::int64_t(families.size()) + 1, kFamilies);
+    EXPECT_EQ(records, kRecords);
+    EXPECT_EQ(h.Count().Registered, kFunctions);
+    EXPECT_EQ(h.Count().Refused, kRefusedRecords);
     RecordProperty("records", int(records));
     // The refused records are the Spence family's, in one run between the
     // Lee-Kesler and the flue-gas records, and only they.
