@@ -70,6 +70,15 @@ double FractionByRegion(std::int32_t region, TRegionFunction r3, TRegionFunction
     }
 }
 
+// The exported functions check an enthalpy or entropy against its bounds in
+// kJ/kg or kJ/(kg K) and hand it on times 1000, which can land it a unit in
+// the last place outside the bound in J: a value that close to a bound is
+// on it.
+bool OutsideBounds(double y, double yMin, double yMax) {
+    constexpr double kSlack = 1e-12;
+    return y < yMin - kSlack * (std::fabs(yMin) + 1.0) || y > yMax + kSlack * (std::fabs(yMax) + 1.0);
+}
+
 // Region of (p, h) or (p, s). The selection compares with fits of the
 // boundary values; where a fit lies inside the exact range (the values at
 // 273.15 K and at the highest temperature of the pressure) a state of that
@@ -83,8 +92,10 @@ std::int32_t RegionPY(bool entropy, double p, double y) {
     const TRegionFunction Y2 = entropy ? IF97_R2_SPT : IF97_R2_HPT;
     const double tTop = p < IF97_Pmax5 ? IF97_Tmax5 : IF97_Tmax;
     const double yMin = Y(p, IF97_Tmin), yMax = Y(p, tTop);
-    if (y < yMin || y > yMax) return IF97_RegionNone;
-    if (p < IF97_Pt) return y <= Y2(p, IF97_Tmax) ? 2 : 5;  // all vapour
+    if (OutsideBounds(y, yMin, yMax)) return IF97_RegionNone;
+    // All vapour below the saturation pressure at 273.15 K (611.2127 Pa, a
+    // hair below the rounded triple-point pressure 611.213 Pa).
+    if (p < IF97_PsatT(IF97_Tmin)) return y <= Y2(p, IF97_Tmax) ? 2 : 5;
     if (p < IF97_PLowBand) {  // the fits of this narrow band know only vapour
         const double Ts = IF97_TsatP(p);
         const TRegionFunction Y1 = entropy ? IF97_R1_SPT : IF97_R1_HPT;
@@ -104,7 +115,15 @@ struct TFromPY {
 
 double TXFrom(const TFromPY& f, double p, double y, double& x) {
     switch (RegionPY(f.entropy, p, y)) {
-        case 1: x = 0.0; return f.t1(p, y);
+        case 1: {
+            // A value admitted a unit in the last place below the one at
+            // 273.15 K (OutsideBounds) has no root in the bracket: it is the
+            // state at 273.15 K.
+            x = 0.0;
+            const double T = f.t1(p, y);
+            const TRegionFunction Y1 = f.entropy ? IF97_R1_SPT : IF97_R1_HPT;
+            return T == IF97_RootNoSignChange && y < Y1(p, IF97_Tmin) ? IF97_Tmin : T;
+        }
         case 2: x = 1.0; return f.t2(p, y);
         case 3: {
             const double T = f.t3(p, y);
@@ -136,7 +155,11 @@ constexpr TFromPY kFromPS{true, IF97_R1_TPS_Solve, IF97_R2_TPS, IF97_R3_TPS, IF9
 // A property from (p, h or s) via the temperature and vapour fraction: the
 // one-phase value at (p,T) when the fraction is exactly 0 or 1, else the
 // saturated mixture. A failed temperature search gives a failed value.
-double PropertyFrom(const TFromPY& f, TRegionFunction atPT, TRegionFunction atPX, double p, double y) {
+// Between the saturation pressure at 273.15 K and the rounded triple-point
+// pressure (611.2127 to 611.213 Pa) the saturated mixture is that of regions
+// 1 and 2 (atPX4), which IF97_HPX and its kin do not answer below 611.213 Pa.
+double PropertyFrom(const TFromPY& f, TRegionFunction atPT, TRegionFunction atPX, TRegionFunction atPX4, double p,
+                    double y) {
     double x;
     double T = TXFrom(f, p, y, x);
     if (SearchFailed(T)) return IF97_Failed;
@@ -147,7 +170,176 @@ double PropertyFrom(const TFromPY& f, TRegionFunction atPT, TRegionFunction atPX
     if (T != IF97_OutsideTemperature)
         T = MinValue2(MaxValue2(T, IF97_Tmin), p < IF97_Pmax5 ? IF97_Tmax5 : IF97_Tmax);
     if (x == 0.0 || x == 1.0) return atPT(p, T);
-    return atPX(p, x);
+    return p < IF97_Pt && p >= IF97_PsatT(IF97_Tmin) ? atPX4(p, x) : atPX(p, x);
+}
+
+// ---- temperature from pressure and enthalpy -------------------------------
+// h(T) on an isobar is h of the region, of the liquid side or of the vapour
+// side (IF97_HPT with its phase hint), piecewise over the regions, with small
+// steps where two regions meet. The answer is the temperature where h(T)
+// meets h to within 0.001 J/kg, or the boundary temperature where h falls
+// into such a step.
+
+constexpr double kTphTolerance = 0.001;  // J/kg
+
+// Newton's method on one smooth piece h(T), T in [a, b], from the backward
+// equation's estimate T0. A step that leaves the shrinking bracket is
+// replaced by bisection; an h beyond the piece's range closes the bracket on
+// its end. The result takes the last Newton correction, well below the
+// tolerance. False when the piece gives no finite value.
+template <class HCp>
+bool NewtonOnIsobar(HCp hcp, double h, double a, double b, double T0, double& T) {
+    const double lo = a, hi = b;
+    T = MinValue2(MaxValue2(T0, a), b);
+    if (!(T >= a && T <= b)) T = 0.5 * (a + b);  // a NaN estimate
+    for (int pass = 0; pass < 200; ++pass) {
+        const THCp e = hcp(T);
+        const double r = e.h - h;
+        if (!std::isfinite(r) || !(e.cp > 0)) return false;
+        const double next = T - r / e.cp;
+        if (std::fabs(r) < kTphTolerance) {
+            T = MinValue2(MaxValue2(next, lo), hi);
+            return true;
+        }
+        if (r > 0)
+            b = T;
+        else
+            a = T;
+        if (b - a <= 1e-12 * b) {  // closed on an end of the piece
+            T = a == lo ? lo : (b == hi ? hi : T);
+            return true;
+        }
+        T = next > a && next < b ? next : 0.5 * (a + b);
+    }
+    return false;
+}
+
+bool Region1Piece(double p, double h, double a, double b, double& T) {
+    return NewtonOnIsobar([p](double t) { return R1_HCpPT(p, t); }, h, a, b, R1_TPH_Backward(p, h), T);
+}
+
+// The vapour side from a (saturation, the B23 line or 273.15 K) up: region 2
+// to 1073.15 K, region 5 above it up to tTop.
+// Below 1e7 Pa the enthalpy at 1073.15 K is at least 4.11e6 J/kg, so a
+// smaller one is region 2 without evaluating it.
+bool VapourPieces(double p, double h, double a, double tTop, double& T) {
+    if (tTop > IF97_Tmax && h >= 4.0e6 && h > IF97_R2_HPT(p, IF97_Tmax)) {
+        const THCp e = R5_HCpPT(p, IF97_Tmax);
+        return NewtonOnIsobar([p](double t) { return R5_HCpPT(p, t); }, h, IF97_Tmax, tTop,
+                              IF97_Tmax + (h - e.h) / e.cp, T);
+    }
+    return NewtonOnIsobar([p](double t) { return R2_HCpPT(p, t); }, h, a, IF97_Tmax, R2_TPH_Backward(p, h), T);
+}
+
+// Region 3 between the temperatures a and b on the given side (-1: above the
+// critical pressure); the boundary temperature when h lies in a step.
+bool Region3Piece(double p, double h, std::int32_t side, double a, double b, double& T) {
+    double v;
+    if (!R3_StatePH(p, h, side, v, T)) return false;
+    T = MinValue2(MaxValue2(T, a), b);
+    return true;
+}
+
+// Temperature on the region 3 isobars, from 16.53 MPa up: region 1 to
+// 623.15 K, then region 3, then region 2 from the B23 line. Below the
+// critical pressure the saturation line divides region 3; the saturated
+// enthalpies (two Maxwell iterations) are needed only where the state found
+// on the basic equation lies within a hair of the saturation temperature.
+bool TphRegion3Isobar(double p, double h, double& T) {
+    if (h <= IF97_R1_HPT(p, IF97_T13)) return Region1Piece(p, h, IF97_Tmin, IF97_T13, T);
+    const bool vapour3 = p > 16529200.0;  // the vapour side of IF97_HPT_Vapour
+    const double tB23 = IF97_B23_TP(p);
+    if (p > IF97_Pc) {
+        if (h >= IF97_R2_HPT(p, tB23)) return VapourPieces(p, h, tB23, IF97_Tmax, T);
+        return Region3Piece(p, h, -1, IF97_T13, tB23, T);
+    }
+    const double Ts = IF97_TsatP(p);
+    const double tVapour = vapour3 ? MaxValue2(tB23, Ts) : Ts;
+    if (h >= IF97_R2_HPT(p, tVapour)) return VapourPieces(p, h, tVapour, IF97_Tmax, T);
+    double v;
+    if (R3_StatePH(p, h, -1, v, T)) {
+        constexpr double kMargin = 0.01;  // K
+        if (v < 1.0 / 322.0 && T < Ts - kMargin) {
+            T = MaxValue2(T, IF97_T13);
+            return true;
+        }
+        if (vapour3 && v > 1.0 / 322.0 && T > Ts + kMargin) {
+            T = MinValue2(T, tVapour);
+            return true;
+        }
+    }
+    double hL, hV;
+    if (!R3_SaturatedEnthalpies(p, hL, hV)) return false;
+    if (h > hL && h < hV) {
+        T = Ts;
+        return true;
+    }
+    if (h <= hL) return Region3Piece(p, h, 0, IF97_T13, Ts, T);
+    if (!vapour3) return VapourPieces(p, h, Ts, IF97_Tmax, T);
+    return Region3Piece(p, h, 1, Ts, tVapour, T);
+}
+
+// From the backward equations, polished on the basic equations. False where
+// that does not settle; the bracketed search then answers.
+bool TphFast(double p, double h, double tTop, double& T) {
+    if (p >= IF97_Ps13) return TphRegion3Isobar(p, h, T);
+    if (p < IF97_PsatT(IF97_Tmin)) return VapourPieces(p, h, IF97_Tmin, tTop, T);
+    // Below 16.53 MPa the saturated states are those of regions 1 and 2
+    // (IF97_HPX, mixed the same way).
+    const double Ts = IF97_TsatP(p);
+    const double hL = IF97_R1_HPT(p, Ts);
+    const double hV = Mix(hL, IF97_R2_HPT(p, Ts), 1.0);
+    if (h <= hL) return Region1Piece(p, h, IF97_Tmin, Ts, T);
+    if (h >= hV) return VapourPieces(p, h, Ts, tTop, T);
+    T = Ts;
+    return true;
+}
+
+// The bracketed search on IF97_HPT with the phase hint: bisection for four
+// steps, then false position. A step that keeps the same end twice halves
+// the other end's residual (Illinois), so that a jump of h(T) at a region
+// boundary or at the saturation temperature cannot stall the far end; a
+// bracket that has shrunk onto such a jump answers the boundary temperature.
+double TphBracketed(double p, double h, double tTop) {
+    std::int32_t hint = -1;
+    double lo = IF97_Tmin, hi = tTop;
+    if (p <= IF97_Pc && p >= IF97_PsatT(IF97_Tmin)) {
+        const double Ts = IF97_TsatP(p);
+        const double hL = p < IF97_Ps13 ? IF97_R1_HPT(p, Ts) : IF97_HPX(p, 0.0);
+        const double hV = p < IF97_Ps13 ? Mix(hL, IF97_R2_HPT(p, Ts), 1.0) : IF97_HPX(p, 1.0);
+        if (h <= hL) {
+            hint = 0;
+            hi = Ts;
+        } else if (h >= hV) {
+            hint = 1;
+            lo = Ts;
+        } else {
+            return Ts;
+        }
+    } else if (p < IF97_Pc) {
+        hint = 1;  // below the saturation pressure at 273.15 K every admitted state is vapour
+    }
+    double hLo = IF97_HPT(p, lo, hint), hHi = IF97_HPT(p, hi, hint);
+    int kept = 0;  // -1: lo moved last, +1: hi moved last
+    for (int iter = 1; iter <= 1000; ++iter) {
+        const bool secant = iter > 4 && hHi > hLo;
+        const double T = secant ? lo + (h - hLo) * (hi - lo) / (hHi - hLo) : 0.5 * (lo + hi);
+        const double hT = IF97_HPT(p, T, hint);
+        if (std::fabs(hT - h) < kTphTolerance) return T;
+        if (h >= hT) {
+            lo = T;
+            hLo = hT;
+            if (secant && kept == -1) hHi = h + 0.5 * (hHi - h);
+            kept = -1;
+        } else {
+            hi = T;
+            hHi = hT;
+            if (secant && kept == 1) hLo = h - 0.5 * (h - hLo);
+            kept = 1;
+        }
+        if (hi - lo <= 1e-12 * hi) return T;
+    }
+    return 0.0;
 }
 
 }  // namespace
@@ -236,60 +428,28 @@ double IF97_TPS(double p, double s) {
     }
 }
 
-double IF97_SPH(double p, double h) { return PropertyFrom(kFromPH, IF97_SPT, IF97_SPX, p, h); }
-double IF97_VPH(double p, double h) { return PropertyFrom(kFromPH, IF97_VPT, IF97_VPX, p, h); }
-double IF97_HPS(double p, double s) { return PropertyFrom(kFromPS, HptByRegion, IF97_HPX, p, s); }
-double IF97_VPS(double p, double s) { return PropertyFrom(kFromPS, IF97_VPT, IF97_VPX, p, s); }
+double IF97_SPH(double p, double h) { return PropertyFrom(kFromPH, IF97_SPT, IF97_SPX, IF97_R4_SPX, p, h); }
+double IF97_VPH(double p, double h) { return PropertyFrom(kFromPH, IF97_VPT, IF97_VPX, IF97_R4_VPX, p, h); }
+double IF97_HPS(double p, double s) { return PropertyFrom(kFromPS, HptByRegion, IF97_HPX, IF97_R4_HPX, p, s); }
+double IF97_VPS(double p, double s) { return PropertyFrom(kFromPS, IF97_VPT, IF97_VPX, IF97_R4_VPX, p, s); }
 
 double IF97_TPH(double p, double h) {
     if (!(p > 0) || p > IF97_Pmax() || std::isnan(h)) return 0.0;
     // Admitted enthalpies: from that at 273.15 K to that at the highest
-    // temperature of the pressure (region 5 below 1e7 Pa).
+    // temperature of the pressure (region 5 below 1e7 Pa). An enthalpy
+    // outside leaves the search at an end of the range, so the two bounds
+    // are evaluated only for an answer there.
     const double tTop = p < IF97_Pmax5 ? IF97_Tmax5 : IF97_Tmax;
-    if (h < IF97_HPT(p, IF97_Tmin, -1) || h > IF97_HPT(p, tTop, -1)) return 0.0;
-    std::int32_t hint = -1;
-    double lo = IF97_Tmin, hi = tTop;
-    if (p <= IF97_Pc && p >= IF97_Pt) {
-        const double hL = IF97_HPX(p, 0.0), hV = IF97_HPX(p, 1.0);
-        const double Ts = IF97_TsatP(p);
-        if (h <= hL) {
-            hint = 0;
-            hi = Ts;
-        } else if (h >= hV) {
-            hint = 1;
-            lo = Ts;
-        } else {
-            return Ts;
-        }
-    } else if (p < IF97_Pt) {
-        hint = 1;  // below the triple-point pressure every admitted state is vapour
-    }
-    // Bisection for four steps, then false position. A step that keeps the
-    // same end twice halves the other end's residual (Illinois), so that a
-    // jump of h(T) at a region boundary or at the saturation temperature
-    // cannot stall the far end; a bracket that has shrunk onto such a jump
-    // answers the boundary temperature.
-    double hLo = IF97_HPT(p, lo, hint), hHi = IF97_HPT(p, hi, hint);
-    int kept = 0;  // -1: lo moved last, +1: hi moved last
-    for (int iter = 1; iter <= 1000; ++iter) {
-        const bool secant = iter > 4 && hHi > hLo;
-        const double T = secant ? lo + (h - hLo) * (hi - lo) / (hHi - hLo) : 0.5 * (lo + hi);
-        const double hT = IF97_HPT(p, T, hint);
-        if (std::fabs(hT - h) < 0.001) return T;
-        if (h >= hT) {
-            lo = T;
-            hLo = hT;
-            if (secant && kept == -1) hHi = h + 0.5 * (hHi - h);
-            kept = -1;
-        } else {
-            hi = T;
-            hHi = hT;
-            if (secant && kept == 1) hLo = h - 0.5 * (h - hLo);
-            kept = 1;
-        }
-        if (hi - lo <= 1e-12 * hi) return T;
-    }
-    return 0.0;
+    // A wild Newton iterate of the fast path may overflow on its way to
+    // being rejected; its answer is checked on its own, so the status flags
+    // it raised are not a fault of the call.
+    const int flagsBefore = FpFlags();
+    double T = 0;
+    const bool found = TphFast(p, h, tTop, T);
+    if (const int raised = FpFlags() & ~flagsBefore) FpClearFlags(raised);
+    if (found && T > IF97_Tmin && T < tTop) return T;
+    if (OutsideBounds(h, IF97_HPT(p, IF97_Tmin, -1), IF97_HPT(p, tTop, -1))) return 0.0;
+    return found ? T : TphBracketed(p, h, tTop);
 }
 
 }  // namespace kx

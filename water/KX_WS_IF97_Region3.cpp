@@ -55,6 +55,149 @@ constexpr TRow kRegion3Rows[] = {
 };
 constexpr auto kRegion3 = MakeSeries(kRegion3Rows);
 
+// Backward equations of region 3, IAPWS SR3-03(2014), "Revised
+// Supplementary Release on Backward Equations for the Functions T(p,h),
+// v(p,h) and T(p,s), v(p,s) for Region 3": Tables 3, 4 (T3a, T3b) and 6, 7
+// (v3a, v3b), rows n (pi + a)^I (eta - b)^J.
+constexpr TRow kRegion3aTphRows[] = {
+    {-12, 0, -0.133645667811215e-6},
+    {-12, 1, 0.455912656802978e-5},
+    {-12, 2, -0.146294640700979e-4},
+    {-12, 6, 0.639341312970080e-2},
+    {-12, 14, 0.372783927268847e3},
+    {-12, 16, -0.718654377460447e4},
+    {-12, 20, 0.573494752103400e6},
+    {-12, 22, -0.267569329111439e7},
+    {-10, 1, -0.334066283302614e-4},
+    {-10, 5, -0.245479214069597e-1},
+    {-10, 12, 0.478087847764996e2},
+    {-8, 0, 0.764664131818904e-5},
+    {-8, 2, 0.128350627676972e-2},
+    {-8, 4, 0.171219081377331e-1},
+    {-8, 10, -0.851007304583213e1},
+    {-5, 2, -0.136513461629781e-1},
+    {-3, 0, -0.384460997596657e-5},
+    {-2, 1, 0.337423807911655e-2},
+    {-2, 3, -0.551624873066791},
+    {-2, 4, 0.729202277107470},
+    {-1, 0, -0.992522757376041e-2},
+    {-1, 2, -0.119308831407288},
+    {0, 0, 0.793929190615421},
+    {0, 1, 0.454270731799386},
+    {1, 1, 0.209998591259910},
+    {3, 0, -0.642109823904738e-2},
+    {3, 1, -0.235155868604540e-1},
+    {4, 0, 0.252233108341612e-2},
+    {4, 3, -0.764885133368119e-2},
+    {10, 4, 0.136176427574291e-1},
+    {12, 5, -0.133027883575669e-1},
+};
+constexpr TRow kRegion3bTphRows[] = {
+    {-12, 0, 0.323254573644920e-4},
+    {-12, 1, -0.127575556587181e-3},
+    {-10, 0, -0.475851877356068e-3},
+    {-10, 1, 0.156183014181602e-2},
+    {-10, 5, 0.105724860113781},
+    {-10, 10, -0.858514221132534e2},
+    {-10, 12, 0.724140095480911e3},
+    {-8, 0, 0.296475810273257e-2},
+    {-8, 1, -0.592721983365988e-2},
+    {-8, 2, -0.126305422818666e-1},
+    {-8, 4, -0.115716196364853},
+    {-8, 10, 0.849000969739595e2},
+    {-6, 0, -0.108602260086615e-1},
+    {-6, 1, 0.154304475328851e-1},
+    {-6, 2, 0.750455441524466e-1},
+    {-4, 0, 0.252520973612982e-1},
+    {-4, 1, -0.602507901232996e-1},
+    {-3, 5, -0.307622221350501e1},
+    {-2, 0, -0.574011959864879e-1},
+    {-2, 4, 0.503471360939849e1},
+    {-1, 2, -0.925081888584834},
+    {-1, 4, 0.391733882917546e1},
+    {-1, 6, -0.773146007130190e2},
+    {-1, 10, 0.949308762098587e4},
+    {-1, 14, -0.141043719679409e7},
+    {-1, 16, 0.849166230819026e7},
+    {0, 0, 0.861095729446704},
+    {0, 2, 0.323346442811720},
+    {1, 1, 0.873281936020439},
+    {3, 1, -0.436653048526683},
+    {5, 1, 0.286596714529479},
+    {6, 1, -0.131778331276228},
+    {8, 1, 0.676682064330275e-2},
+};
+constexpr TRow kRegion3aVphRows[] = {
+    {-12, 6, 0.529944062966028e-2},
+    {-12, 8, -0.170099690234461},
+    {-12, 12, 0.111323814312927e2},
+    {-12, 18, -0.217898123145125e4},
+    {-10, 4, -0.506061827980875e-3},
+    {-10, 7, 0.556495239685324},
+    {-10, 10, -0.943672726094016e1},
+    {-8, 5, -0.297856807561527},
+    {-8, 12, 0.939353943717186e2},
+    {-6, 3, 0.192944939465981e-1},
+    {-6, 4, 0.421740664704763},
+    {-6, 22, -0.368914126282330e7},
+    {-4, 2, -0.737566847600639e-2},
+    {-4, 3, -0.354753242424366},
+    {-3, 7, -0.199768169338727e1},
+    {-2, 3, 0.115456297059049e1},
+    {-2, 16, 0.568366875815960e4},
+    {-1, 0, 0.808169540124668e-2},
+    {-1, 1, 0.172416341519307},
+    {-1, 2, 0.104270175292927e1},
+    {-1, 3, -0.297691372792847},
+    {0, 0, 0.560394465163593},
+    {0, 1, 0.275234661176914},
+    {1, 0, -0.148347894866012},
+    {1, 1, -0.651142513478515e-1},
+    {1, 2, -0.292468715386302e1},
+    {2, 0, 0.664876096952665e-1},
+    {2, 2, 0.352335014263844e1},
+    {3, 0, -0.146340792313332e-1},
+    {4, 2, -0.224503486668184e1},
+    {5, 2, 0.110533464706142e1},
+    {8, 2, -0.408757344495612e-1},
+};
+constexpr TRow kRegion3bVphRows[] = {
+    {-12, 0, -0.225196934336318e-8},
+    {-12, 1, 0.140674363313486e-7},
+    {-8, 0, 0.233784085280560e-5},
+    {-8, 1, -0.331833715229001e-4},
+    {-8, 3, 0.107956778514318e-2},
+    {-8, 6, -0.271382067378863},
+    {-8, 7, 0.107202262490333e1},
+    {-8, 8, -0.853821329075382},
+    {-6, 0, -0.215214194340526e-4},
+    {-6, 1, 0.769656088222730e-3},
+    {-6, 2, -0.431136580433864e-2},
+    {-6, 5, 0.453342167309331},
+    {-6, 6, -0.507749535873652},
+    {-6, 10, -0.100475154528389e3},
+    {-4, 3, -0.219201924648793},
+    {-4, 6, -0.321087965668917e1},
+    {-4, 10, 0.607567815637771e3},
+    {-3, 0, 0.557686450685932e-3},
+    {-3, 2, 0.187499040029550},
+    {-2, 1, 0.905368030448107e-2},
+    {-2, 2, 0.285417173048685},
+    {-1, 0, 0.329924030996098e-1},
+    {-1, 1, 0.239897419685483},
+    {-1, 4, 0.482754995951394e1},
+    {-1, 5, -0.118035753702231e2},
+    {0, 0, 0.169490044091791},
+    {1, 0, -0.179967222507787e-1},
+    {1, 1, 0.371810116332674e-1},
+    {2, 2, -0.536288335065096e-1},
+    {2, 6, 0.160697101092520e1},
+};
+constexpr auto kRegion3aTph = MakeSeries(kRegion3aTphRows);
+constexpr auto kRegion3bTph = MakeSeries(kRegion3bTphRows);
+constexpr auto kRegion3aVph = MakeSeries(kRegion3aVphRows);
+constexpr auto kRegion3bVph = MakeSeries(kRegion3bVphRows);
+
 constexpr double kRhoRed = 322.0;               // kg/m3
 constexpr double kVmin = 0.00131;               // m3/kg, lowest volume searched
 constexpr double kVmaxSuper = 0.025;            // m3/kg, highest volume, supercritical
@@ -144,7 +287,7 @@ void Spinodals(double T, double widen, double& vLiquid, double& vVapour) {
 double VolumeOnSide(double p, double T, bool liquid) {
     double lo = kVmin, hi = kVmaxSuper;
     if (p < IF97_Pc && T < IF97_Tc) {
-        double vL, vV;
+        double vL = IF97_Failed, vV = IF97_Failed;
         if (liquid) {
             lo = kVLiquidLow;
             hi = T < kTSpinodalFit ? SpinodalLiquidFit(T) : (Spinodals(T, 0.0, vL, vV), vL);
@@ -162,6 +305,7 @@ double VolumeOnSide(double p, double T, bool liquid) {
 // no loop left (the pressure falls monotonically with volume): there both
 // saturated states are the one volume at the saturation pressure.
 bool SaturatedVolumes(double T, double& vLiquid, double& vVapour) {
+    vLiquid = vVapour = IF97_Failed;
     double p = IF97_PsatT(T);
     if (!(p > 0)) return false;
     double sL, sV;
@@ -215,9 +359,16 @@ double TemperatureFrom(double p, double y) {
     const double Ts = IF97_TsatP(p);
     double vL, vV;
     if (!SaturatedVolumes(Ts, vL, vV)) return IF97_RootNoConvergence;
-    if (y < FromPhi<P>(vL, Ts)) return IF97_FindRoot(f, kTLow, Ts - kTGap, y, p, 2);
+    // At the critical pressure the isobar is so steep at Ts that a value can
+    // lie between the saturated one and that 1e-8 K away, where neither
+    // bracket holds it: such a state is at Ts.
+    if (y < FromPhi<P>(vL, Ts)) {
+        const double T = IF97_FindRoot(f, kTLow, Ts - kTGap, y, p, 2);
+        return T == IF97_RootNoSignChange && y >= f(p, Ts - kTGap) ? Ts : T;
+    }
     if (y <= FromPhi<P>(vV, Ts)) return Ts;
-    return IF97_FindRoot(f, Ts + kTGap, tHigh, y, p, 2);
+    const double T = IF97_FindRoot(f, Ts + kTGap, tHigh, y, p, 2);
+    return T == IF97_RootNoSignChange && y <= f(p, Ts + kTGap) ? Ts : T;
 }
 
 // Vapour fraction from the saturated states at T, clamped to 0..1. Where
@@ -244,6 +395,57 @@ double FractionFrom(double p, double y) {
 }
 
 }  // namespace
+
+double if97::R3_H3ab(double p) {
+    const double pi = p / 1e6;
+    return (0.201464004206875e4 + pi * (3.74696550136983 + pi * (-0.0219921901054187 + pi * 0.875131686009950e-4))) *
+           1000.0;
+}
+
+double if97::R3_TPH_Backward(double p, double h) {
+    const double pi = p / 1e8;
+    if (h <= R3_H3ab(p)) return 760.0 * Sum<kG, kRegion3aTph>(pi + 0.240, h / 2.3e6 - 0.615).g;
+    return 860.0 * Sum<kG, kRegion3bTph>(pi + 0.298, h / 2.8e6 - 0.720).g;
+}
+
+double if97::R3_VPH_Backward(double p, double h) {
+    const double pi = p / 1e8;
+    if (h <= R3_H3ab(p)) return 0.0028 * Sum<kG, kRegion3aVph>(pi + 0.128, h / 2.1e6 - 0.727).g;
+    return 0.0088 * Sum<kG, kRegion3bVph>(pi + 0.0661, h / 2.8e6 - 0.720).g;
+}
+
+bool if97::R3_StatePH(double p, double h, std::int32_t side, double& v, double& T) {
+    double delta = 1.0 / (kRhoRed * R3_VPH_Backward(p, h));
+    T = R3_TPH_Backward(p, h);
+    for (int pass = 0; pass < 30; ++pass) {
+        if (!(delta > 0) || !(T > 0) || !std::isfinite(delta) || !std::isfinite(T)) return false;
+        v = 1.0 / (kRhoRed * delta);
+        const TPhi F = Region3<kX | kXX | kY | kYY | kXY>(v, T);
+        const double d = F.delta, t = F.tau, RT = IF97_R * T;
+        // p = rho_c R T delta^2 phi_delta, h = R T (tau phi_tau + delta phi_delta)
+        const double rp = kRhoRed * RT * d * d * F.fd - p;
+        const double rh = RT * (t * F.ft + d * F.fd) - h;
+        const double pd = kRhoRed * RT * (2.0 * d * F.fd + d * d * F.fdd);
+        const double pT = kRhoRed * IF97_R * d * d * (F.fd - t * F.fdt);
+        const double hd = RT * (t * F.fdt + F.fd + d * F.fdd);
+        const double hT = IF97_R * (d * F.fd - t * t * F.ftt - d * t * F.fdt);
+        const double det = pd * hT - pT * hd;
+        if (!(det != 0) || !std::isfinite(det)) return false;
+        const double dd = (rp * hT - rh * pT) / det;
+        const double dT = (pd * rh - hd * rp) / det;
+        delta -= dd;
+        T -= dT;
+        if (std::fabs(rp) <= 1e-10 * p && std::fabs(rh) < 1e-3) {
+            v = 1.0 / (kRhoRed * delta);
+            // Mechanically stable, and on the asked side of the critical volume.
+            if (!(pd > 0) || !(v > kVmin && v < kVmaxSuper)) return false;
+            if (side == 0) return v < kVc;
+            if (side == 1) return v > kVc;
+            return true;
+        }
+    }
+    return false;
+}
 
 double IF97_R3_PVT(double v, double T) { return FromPhi<TProp::P>(v, T); }
 double IF97_R3_HVT(double v, double T) { return FromPhi<TProp::H>(v, T); }
@@ -279,6 +481,16 @@ double IF97_R3_VTX(double T, double x) {
     if (!SaturatedVolumes(T, vL, vV)) return IF97_Failed;
     return Mix(vL, vV, x);
 }
+bool if97::R3_SaturatedEnthalpies(double p, double& hL, double& hV) {
+    const double T = IF97_TsatP(p);
+    double vL, vV;
+    if (!SaturatedVolumes(T, vL, vV)) return false;
+    const double yL = FromPhi<TProp::H>(vL, T), yV = FromPhi<TProp::H>(vV, T);
+    hL = Mix(yL, yV, 0.0);
+    hV = Mix(yL, yV, 1.0);
+    return true;
+}
+
 double IF97_R3_VPX(double p, double x) { return IF97_R3_VTX(IF97_TsatP(p), x); }
 double IF97_R3_HTX(double T, double x) { return SaturatedAtT<TProp::H>(T, x); }
 double IF97_R3_STX(double T, double x) { return SaturatedAtT<TProp::S>(T, x); }

@@ -157,6 +157,33 @@ constexpr TRow kRegion1TpsRows[] = {
 };
 constexpr auto kRegion1Tps = MakeSeries(kRegion1TpsRows);
 
+// Backward equation T(p,h), region 1 (Table 6): n pi^I (eta + 1)^J with
+// pi = p/1 MPa, eta = h/2500 kJ/kg. Used only as the start of the exact
+// inverse of the basic equation.
+constexpr TRow kRegion1TphRows[] = {
+    {0, 0, -0.23872489924521e3},
+    {0, 1, 0.40421188637945e3},
+    {0, 2, 0.11349746881718e3},
+    {0, 6, -0.58457616048039e1},
+    {0, 22, -0.15285482413140e-3},
+    {0, 32, -0.10866707695377e-5},
+    {1, 0, -0.13391744872602e2},
+    {1, 1, 0.43211039183559e2},
+    {1, 2, -0.54010067170506e2},
+    {1, 3, 0.30535892203916e2},
+    {1, 4, -0.65964749423638e1},
+    {1, 10, 0.93965400878363e-2},
+    {1, 32, 0.11573647505340e-6},
+    {2, 10, -0.25858641282073e-4},
+    {2, 32, -0.40644363084799e-8},
+    {3, 10, 0.66456186191635e-7},
+    {3, 32, 0.80670734103027e-10},
+    {4, 32, -0.93477771213947e-12},
+    {5, 32, 0.58265442020601e-14},
+    {6, 32, -0.15020185953503e-16},
+};
+constexpr auto kRegion1Tph = MakeSeries(kRegion1TphRows);
+
 // Backward equation T(p,h), subregion 2a (Table 20): n pi^I (eta - 2.1)^J.
 constexpr TRow kRegion2aTphRows[] = {
     {0, 0, 0.10898952318288e4},
@@ -477,6 +504,14 @@ double R5(double p, double T) {
     return FromGibbs<P>(IdealAndResidual<kNeed<P>, kRegion5Ideal, kRegion5Residual>(p / 1e6, 1000.0 / T, 0.0), p, T);
 }
 
+// Enthalpy and isobaric heat capacity from one pass over the terms: the
+// value and slope of h(T) on an isobar, for the Newton steps of the
+// temperature from pressure and enthalpy. The enthalpy is bit for bit that of
+// the h(p,T) functions above.
+THCp HCp(const TGibbs& G, double T) {
+    return {G.tau * G.gt * IF97_R * T, -G.tau * G.tau * G.gtt * IF97_R};
+}
+
 // Temperature bracket of the region 1 root searches: just above saturation
 // below the critical pressure, just above the region 1 limit from there on.
 double Region1UpperT(double p) { return p < IF97_Pc ? 1.001 * IF97_TsatP(p) : 624.0; }
@@ -508,6 +543,25 @@ double IF97_R1_TPS(double p, double s) {
     return Sum<kG, kRegion1Tps>(p / 1e6, s / 1000.0 + 2.0).g;
 }
 
+THCp if97::R1_HCpPT(double p, double T) { return HCp(Region1<kY | kYY>(p, T), T); }
+THCp if97::R2_HCpPT(double p, double T) {
+    return HCp(IdealAndResidual<kY | kYY, kRegion2Ideal, kRegion2Residual>(p / 1e6, 540.0 / T, 0.5), T);
+}
+THCp if97::R5_HCpPT(double p, double T) {
+    return HCp(IdealAndResidual<kY | kYY, kRegion5Ideal, kRegion5Residual>(p / 1e6, 1000.0 / T, 0.0), T);
+}
+
+double if97::R1_TPH_Backward(double p, double h) {
+    return Sum<kG, kRegion1Tph>(p / 1e6, h / 2.5e6 + 1.0).g;
+}
+
+double if97::R2_TPH_Backward(double p, double h) {
+    const double pi = p / 1e6, eta = h / 2e6;
+    if (p < 4e6) return Sum<kG, kRegion2aTph>(pi, eta - 2.1).g;
+    if (p < IF97_B2bc_PH(h)) return Sum<kG, kRegion2bTph>(pi - 2.0, eta - 2.6).g;
+    return Sum<kG, kRegion2cTph>(pi + 25.0, eta - 1.8).g;
+}
+
 double IF97_R1_TPH(double p, double h) {
     return IF97_FindRoot(IF97_R1_HPT, 273.15, Region1UpperT(p), h, p, 2);
 }
@@ -522,14 +576,7 @@ double IF97_B2bc_PH(double h) {
 }
 
 double IF97_R2_TPH(double p, double h) {
-    const double pi = p / 1e6, eta = h / 2e6;
-    double T;
-    if (p < 4e6)
-        T = Sum<kG, kRegion2aTph>(pi, eta - 2.1).g;
-    else if (p < IF97_B2bc_PH(h))
-        T = Sum<kG, kRegion2bTph>(pi - 2.0, eta - 2.6).g;
-    else
-        T = Sum<kG, kRegion2cTph>(pi + 25.0, eta - 1.8).g;
+    double T = R2_TPH_Backward(p, h);
     // Keep the answer on the vapour side of saturation and inside region 2.
     if (p > IF97_PLowBand && p < IF97_Pc) {
         const double Ts = IF97_TsatP(p);
