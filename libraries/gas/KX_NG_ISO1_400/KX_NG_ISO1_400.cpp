@@ -65,17 +65,18 @@ constexpr int kCO2 = 53;  // "CO2"
 
 enum class TProp { Z, D, V, H, S, Cp, Cv, K, W, JTC };
 
-double PropertyPT(const char* fn, TProp prop, double P, double T, const double* Comp, unsigned char* ErrMsg,
-                  std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    const ShortString origin = ShortString(kLib.Code) + "_" + fn;
-    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+// origin: "KX_NG_ISO1_" + fn, spelt out so that a call that succeeds
+// builds no text.
+double PropertyPT(const char* fn, std::string_view origin, TProp prop, double P, double T, const double* Comp,
+                  unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    return GasFrame(origin, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
                         if (NGCheckPT(kLib, fn, P, T, kTMin, kTMax, kPMax, msg, max, code)) return 0;
                         const aga8::TState s = aga8::MakeState(x, T + 273.15);
                         const double rhoR = aga8::ISO1L_DrPT(s, P, msg, max, code);
                         if (!MsgEmpty(msg)) {
-                            PrefixMsg(msg, max, origin.view());
+                            PrefixMsg(msg, max, origin);
                             return 0;
                         }
                         const bool ideal = prop != TProp::Z && prop != TProp::D && prop != TProp::V;
@@ -142,9 +143,9 @@ KX_NG_EXPORT double KX_NG_ISO1_CH_Ratio_(const double* Comp, bool IncludeCO2, KX
     return Ratio(false, Comp, IncludeCO2, ErrMsg, ErrMsgMax, ErrCode);
 }
 
-#define KX_NG_ISO1_PT(Name, Fn, Prop)                                               \
-    KX_NG_EXPORT double Name(double P, double T, const double* Comp, KX_PARAMS) {     \
-        return PropertyPT(Fn, TProp::Prop, P, T, Comp, ErrMsg, ErrMsgMax, ErrCode); \
+#define KX_NG_ISO1_PT(Name, Fn, Prop)                                                              \
+    KX_NG_EXPORT double Name(double P, double T, const double* Comp, KX_PARAMS) {                    \
+        return PropertyPT(Fn, "KX_NG_ISO1_" Fn, TProp::Prop, P, T, Comp, ErrMsg, ErrMsgMax, ErrCode); \
     }
 KX_NG_ISO1_PT(KX_NG_ISO1_ZPT_, "ZPT", Z)
 KX_NG_ISO1_PT(KX_NG_ISO1_DPT_, "DPT", D)

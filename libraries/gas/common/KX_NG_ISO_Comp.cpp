@@ -213,6 +213,11 @@ double LBC_DVDT(double Rho, double TC, const TNGReduced& xp) {
 
 bool NGCheckPT(const TNGLibrary& lib, const char* fn, double P, double T, double TMin, double TMax, double PMax,
                unsigned char* msg, std::int32_t max, std::int32_t& code) {
+    // a state inside all four limits passes every check below: no text built
+    if (T >= TMin && T <= TMax && P > 0 && P <= PMax) {
+        ClearMsg(msg);
+        return false;
+    }
     const ShortString lc(lib.Code), f(fn);
     return CheckRange(T, TMin, "<", lc, f, "Temperature", kDegC, 2, msg, max, code) ||
            CheckRange(T, TMax, ">", lc, f, "Temperature", kDegC, 3, msg, max, code) ||
