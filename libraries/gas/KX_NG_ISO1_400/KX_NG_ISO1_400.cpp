@@ -80,7 +80,7 @@ double PropertyPT(const char* fn, std::string_view origin, TProp prop, double P,
                             return 0;
                         }
                         const bool ideal = prop != TProp::Z && prop != TProp::D && prop != TProp::V;
-                        const aga8::TProperties p = aga8::Properties(s, rhoR, P, ideal);
+                        const aga8::TProperties p = aga8::Properties(s, rhoR, P, ideal, prop == TProp::S);
                         switch (prop) {
                             case TProp::Z: return p.Z;
                             case TProp::D: return p.D;

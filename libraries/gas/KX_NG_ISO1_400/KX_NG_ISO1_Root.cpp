@@ -293,42 +293,42 @@ double ISO1L_Z(const TState& s, double rhoR) {
     return 1 + z;
 }
 
-TIdealPart IdealPart(const TState& s, double rhoM) {
+TIdealPart IdealPart(const TState& s, double rhoM, bool withPhi) {
     constexpr double kInvTTheta = 0.00335401643468053;  // 1/298.15 K
+    constexpr double kLn2 = 0.693147180559945309;
     const double rhoTheta = 101.325 / (R * 298.15);
-    const double tau = s.tau;
+    const double tau = s.tau, lnTau = withPhi ? std::log(tau) : 0;
     TIdealPart r;
     for (int i = 0; i < kNGSlots; ++i) {
         const double x = s.x[i];
         if (x == 0) continue;
         const TIdeal& c = Ideal[i];
-        double a = c.A + c.B * tau + c.C * std::log(tau);
+        double a = withPhi ? c.A + c.B * tau + c.C * lnTau : 0;
         double ta = c.B + (c.C - 1) / tau;
         double tta = -(c.C - 1) / (tau * tau);
-        auto sinhTerm = [&](double n, double th) {
+        // With y = θτ and q = exp(−2y): ln sinh y = y − ln 2 + ln(1 − q),
+        // coth y = (1 + q)/(1 − q), 1/sinh² y = 4q/(1 − q)², and the same
+        // for cosh with −q in place of q: one exponential and one logarithm
+        // per term.
+        auto hyperbolicTerm = [&](double n, double th, double sign) {
             if (n == 0) return;
-            const double y = th * tau, sh = std::sinh(y);
-            a += n * std::log(sh);
-            if (th != 0) ta += n * th * std::cosh(y) / sh;
-            tta -= n * (th / sh) * (th / sh);
+            const double y = th * tau, q = sign * std::exp(-2 * y);
+            if (withPhi) a += sign * n * (y - kLn2 + std::log1p(-q));
+            if (th != 0) ta += sign * n * th * (1 + q) / (1 - q);
+            tta -= n * th * th * 4 * sign * q / ((1 - q) * (1 - q));
         };
-        auto coshTerm = [&](double n, double th) {
-            if (n == 0) return;
-            const double y = th * tau, ch = std::cosh(y);
-            a -= n * std::log(ch);
-            if (th != 0) ta -= n * th * std::sinh(y) / ch;
-            tta -= n * (th / ch) * (th / ch);
-        };
-        sinhTerm(c.D, c.theta1);
-        coshTerm(c.E, c.theta2);
-        sinhTerm(c.F, c.theta3);
-        coshTerm(c.G, c.theta4);
-        r.a += x * a;
-        if (x > 0) r.a += x * std::log(x);
+        hyperbolicTerm(c.D, c.theta1, 1);
+        hyperbolicTerm(c.E, c.theta2, -1);
+        hyperbolicTerm(c.F, c.theta3, 1);
+        hyperbolicTerm(c.G, c.theta4, -1);
+        if (withPhi) {
+            r.a += x * a;
+            if (x > 0) r.a += x * std::log(x);
+        }
         r.ta += x * ta * tau;
         r.tta += x * tta * tau * tau;
     }
-    r.a += std::log(rhoM / rhoTheta) + std::log(kInvTTheta / tau);
+    if (withPhi) r.a += std::log(rhoM / rhoTheta) + std::log(kInvTTheta / tau);
     return r;
 }
 
@@ -394,7 +394,7 @@ double ISO1L_DrPT(const TState& s, double P, unsigned char* ErrMsg, std::int32_t
     return 0;
 }
 
-TProperties Properties(const TState& s, double rhoR, double P, bool withIdeal) {
+TProperties Properties(const TState& s, double rhoR, double P, bool withIdeal, bool withEntropy) {
     TProperties p{};
     const double T = 1 / s.tau;
     p.rhoM = rhoR / s.K3;
@@ -402,11 +402,11 @@ TProperties Properties(const TState& s, double rhoR, double P, bool withIdeal) {
     p.D = p.rhoM * s.M;
     if (!withIdeal) return p;
     const TResidual r = Residual(s, rhoR, true);
-    const TIdealPart i = IdealPart(s, p.rhoM);
+    const TIdealPart i = IdealPart(s, p.rhoM, withEntropy);
     const double tauPhit = i.ta + r.tAr, phi = i.a + r.ar;
     const double A9 = i.tta + r.ttAr, A11 = r.A11, A12 = r.A12;
     p.h = (tauPhit + r.Z) * R * T / s.M;
-    p.s = (tauPhit - phi) * R / s.M;
+    p.s = withEntropy ? (tauPhit - phi) * R / s.M : 0;
     p.cv = -A9 * R / s.M;
     p.cp = (-A9 + A12 * A12 / A11) * R / s.M;
     p.kappa = (A11 - A12 * A12 / A9) / r.Z;

@@ -55,7 +55,8 @@ double ISO1L_Z(const TState& s, double rhoR);
 struct TIdealPart {
     double a = 0, ta = 0, tta = 0;  // φ°, τφ°_τ, τ²φ°_ττ
 };
-TIdealPart IdealPart(const TState& s, double rhoM);
+// φ° itself (its logarithms) only withPhi; a stays 0 otherwise.
+TIdealPart IdealPart(const TState& s, double rhoM, bool withPhi = true);
 
 // Reduced density at P (bar); 0 with a bare message on failure ("No
 // convergence while resolving density." code 68).
@@ -64,6 +65,8 @@ double ISO1L_DrPT(const TState& s, double P, unsigned char* ErrMsg, std::int32_t
 struct TProperties {
     double rhoM, Z, D, h, s, cv, cp, kappa, w, jt;
 };
-TProperties Properties(const TState& s, double rhoR, double P, bool withIdeal);
+// The caloric properties need the ideal-gas part (withIdeal), the entropy
+// its φ° as well (withEntropy; s is 0 otherwise).
+TProperties Properties(const TState& s, double rhoR, double P, bool withIdeal, bool withEntropy = true);
 
 }  // namespace kx::gas::aga8
