@@ -296,10 +296,6 @@ KORVELL_R152a_WE_FUNCTIONS(KX_RF_MEMBER)
 
 namespace {
 
-std::string TypeText(std::int32_t Numbers, std::int32_t Texts) {
-    return "Q" + std::string(Numbers, 'B') + std::string(Texts, 'D') + "!";
-}
-
 std::string Join(const std::vector<std::string>& parts, const char* separator) {
     std::string s;
     for (std::size_t i = 0; i < parts.size(); ++i) s += (i ? separator : "") + parts[i];
@@ -358,7 +354,7 @@ bool ResultBlank(const TRow& r, const TFamily& f) {
 
 TTexts MixtureTexts(const TRow& r, const TFamily& f) {
     TTexts t;
-    t.Type = TypeText(r.Numbers, r.TextCount);
+    t.Type = aqueous::TypeText(r.Numbers, r.TextCount);
     t.Help = MixtureFunctionHelp(r, f);
     const TOutput& o = Out(r.Result);
     const bool composition = r.Result == rXcr;  // the result is the only fraction
@@ -416,7 +412,7 @@ struct TRfRow {
 
 TTexts RefrigerantTexts(const TRfMember& r, const std::string& fluid) {
     TTexts t;
-    t.Type = TypeText(r.Numbers, r.Numbers + 1);
+    t.Type = aqueous::TypeText(r.Numbers, r.Numbers + 1);
     const TOutput& o = Out(r.Result);
     std::vector<std::string> names, helps, words;
     for (std::int32_t i = 0; i < r.Numbers; ++i) {

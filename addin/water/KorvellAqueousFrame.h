@@ -123,6 +123,14 @@ lpxlOper12 Worksheet(const TMember& m, std::array<double, kMaxInputs> in,
     });
 }
 
+// The type text of a record: the host value record, one double per number,
+// one byte-counted text per text argument, recalculated every time.
+inline std::string TypeText(std::int32_t Numbers, std::int32_t Texts) {
+    std::string t = "Q";
+    t.append(static_cast<std::size_t>(Numbers), 'B').append(static_cast<std::size_t>(Texts), 'D');
+    return t + "!";
+}
+
 // Registration rows whose texts are built at fill time: the texts live here
 // until AddRows has copied them into the records.
 class TRecordTexts {

@@ -186,8 +186,6 @@ std::string ResultUnitHelp(TForm f, TQ q) {
            Q(q).Default + "). ";
 }
 
-std::string TypeText(const TRow& r) { return "Q" + std::string(r.Numbers, 'B') + std::string(r.TextCount, 'D') + "!"; }
-
 std::string ArgumentText(const TRow& r) {
     std::vector<std::string> names;
     for (std::int32_t i = 0; i < r.Numbers; ++i) names.emplace_back(Q(r.In[i]).Letters);
@@ -203,8 +201,13 @@ void AddCatalogue(TkxxlFunctionList& List, const char* Category, std::span<const
     aqueous::TRecordTexts keep;
     std::vector<TkxxlFunctionRow> rows;
     for (const TRow& r : Rows) {
-        TkxxlFunctionRow row{r.Name, nullptr, keep.Keep(TypeText(r)), keep.Keep(ArgumentText(r)), r.Topic,
-                             keep.Keep(FunctionHelp(r)), {}};
+        TkxxlFunctionRow row{r.Name,
+                             nullptr,
+                             keep.Keep(aqueous::TypeText(r.Numbers, r.TextCount)),
+                             keep.Keep(ArgumentText(r)),
+                             r.Topic,
+                             keep.Keep(FunctionHelp(r)),
+                             {}};
         std::size_t a = 0;
         for (std::int32_t i = 0; i < r.Numbers; ++i) row.ArgumentHelps[a++] = keep.Keep(InputHelp(r.Form, r.In[i]));
         for (std::int32_t i = 0; i < r.Numbers; ++i)

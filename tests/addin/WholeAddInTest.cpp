@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -300,16 +302,41 @@ const std::map<std::string, std::string> kTextAnswers = {
     {"KX_FLOW_LH_API_DPT", "KX_FLOW_LH_API_DPT; Not available in this library."},
 };
 
+// With KX_HOST_SCRIPT set to a file name, the calls below are also written
+// there as a script of the command-line host (kxhost ADDIN -f FILE), and
+// what each answered to FILE.expected, to replay them outside the tests.
+class THostScript {
+public:
+    THostScript() {
+        if (const char* file = std::getenv("KX_HOST_SCRIPT")) {
+            script_.open(file);
+            expected_.open(std::string(file) + ".expected");
+        }
+    }
+    void Add(const std::string& name, const std::vector<std::string>& args, const Result& answer) {
+        if (!script_.is_open()) return;
+        script_ << "call " << name;
+        for (const std::string& a : args) script_ << ' ' << (a.empty() ? "\"\"" : a);
+        script_ << '\n';
+        expected_ << name << " = " << answer.Format() << '\n';
+    }
+
+private:
+    std::ofstream script_, expected_;
+};
+
 TEST_F(AddInTest, EveryRegisteredFunctionAnswersAValidState) {
     Host& h = Host::Instance();
     int called = 0, numbers = 0;
     std::vector<std::string> failed;
+    THostScript script;
     for (const auto& r : h.Registrations()) {
         if (!r.Active) continue;
         const std::vector<std::string> args = StateOf(r);
         Result res;
         std::string error;
         ASSERT_TRUE(h.Call(r.FunctionText, args, res, &error)) << error;
+        script.Add(r.FunctionText, args, res);
         ++called;
         bool number = res.Type == xltypeNum && std::isfinite(res.Num);
         // An array of numbers, or a text where the function answers one.
