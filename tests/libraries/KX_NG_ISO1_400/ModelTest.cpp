@@ -48,6 +48,30 @@ TEST(Aga8Model, NistReferenceValues) {
     EXPECT_NEAR(q.jt, 0.0074329693, 5e-11);
 }
 
+// The density from (p, T) meets the pressure to the solver's absolute
+// tolerance of 1e-6 bar, from dilute gas to the dense corner (300 bar,
+// 250 K) where the damped substitution alone would oscillate.
+TEST(Aga8Model, DensitySolverMeetsItsTolerance) {
+    const TNGReduced gas{2, 6, 77.824, 8, 3, 0.3, 0.15, 0.165, 0.05, 0.215, 0.088,
+                         0.024, 0.015, 0.009, 0.4, 0.5, 0.2, 0.01, 0.25, 0.7, 0.1};
+    TNGReduced ch4{};
+    ch4[sCH4] = 100;
+    const struct {
+        const TNGReduced& x;
+        double P, T;
+    } rows[] = {{gas, 0.01, 300}, {gas, 1, 250}, {gas, 50, 293.15}, {gas, 300, 250}, {gas, 300, 350},
+                {ch4, 50, 288.15}, {ch4, 300, 250}, {ch4, 150, 250}};
+    for (const auto& r : rows) {
+        const aga8::TState s = aga8::MakeState(r.x, r.T);
+        unsigned char m[256];
+        std::int32_t code = -1;
+        const double rhoR = aga8::ISO1L_DrPT(s, r.P, m, 255, code);
+        ASSERT_EQ(code, 0) << r.P << " bar " << r.T << " K";
+        const double P = rhoR * aga8::R * r.T / s.K3 * aga8::ISO1L_Z(s, rhoR) / 100;
+        EXPECT_NEAR(P, r.P, 1e-6) << r.P << " bar " << r.T << " K";
+    }
+}
+
 TEST(Aga8Model, ZeroDensityAndIdealReference) {
     TNGReduced ch4{};
     ch4[sCH4] = 100;
