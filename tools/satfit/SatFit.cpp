@@ -2,12 +2,15 @@
 // saturation line from the triple point up to Tc_Max_ as piecewise
 // Chebyshev expansions (17 terms) of ln Ps, ln Dl and ln Dv in t, each
 // piece halved until the expansion meets the solved line between its nodes
-// (1e-9 in the logarithm of the densities, 1e-8 or the rounding of the
-// liquid's pressure in that of the pressure).
+// (1e-9 in the logarithm of the densities, 1e-8 in that of the pressure).
 //
 // The line is the Maxwell criterion on the fluid's own equation, solved to
 // the last bits: the fluid's saturation step, then Newton steps on equal
-// pressure and equal Gibbs energy of the two densities.
+// pressure and equal Gibbs energy of the two densities. The pressure is the
+// vapour's: the liquid's compression factor 1 + δφʳ_δ is a small difference
+// of large terms at low temperatures (1e-8 at R22's triple point, 1e-10 at
+// propane's), so the liquid's pressure carries their rounding over that
+// factor (errors of 1e-6 in ln Ps), while the vapour's factor is near 1.
 //
 //   bench_satfit > helmholtz/SaturationFits.cpp   (built with the benchmarks)
 #include <cmath>
@@ -22,16 +25,18 @@
 namespace {
 
 constexpr int N = kx::TSaturationFit::kTerms;
-// In ln Dl and ln Dv; ln Ps of a liquid at a low triple-point pressure
-// carries the rounding of its compression factor 1 + δφʳ_δ (1e-16/Z, about
-// 1e-10 at 1e-6 bar), so its tolerance is the wider of 1e-8 and 100 times
-// that: the saturation step's passes close the gap.
+// In ln Dl and ln Dv, and in ln Ps: the saturation step's passes close the
+// rest.
 constexpr double kTol = 1e-9, kTolP = 1e-8;
 
 struct TLine {
     double lnP, lnDl, lnDv;
-    double Zl;  // compression factor of the liquid: ln Ps is known to about 1e-16/Zl
 };
+
+// The temperature of node x in [a, b]: the rounding of the mapping must not
+// carry the last node past b (the top of a fit is Tc_Max_, beyond which the
+// saturation step gives the estimates and no two-phase solution).
+double Node(double a, double b, double x) { return std::fmin(b, std::fmax(a, 0.5 * (a + b) + 0.5 * (b - a) * x)); }
 
 // Reduced pressure J = δ(1 + δφʳ_δ) and Gibbs energy K = δφʳ_δ + φʳ + ln δ
 // over RT, with their δ-derivatives.
@@ -65,10 +70,10 @@ bool Solve(const THelmholzFluid& F, double t, TLine& out) {
         if (std::fabs(sl) < 1e-16 * dl && std::fabs(sv) < 1e-16 * dv) break;
     }
     kx::TPhirValues r;
-    F.PhirValues(dl, tau, kx::kPhirD, r);
-    const double P = dl * F.Dcr_ * F.R_ * (t + F.dta) * (1 + dl * r.d) / 100;
+    F.PhirValues(dv, tau, kx::kPhirD, r);
+    const double P = dv * F.Dcr_ * F.R_ * (t + F.dta) * (1 + dv * r.d) / 100;
     if (!(dl > dv * 1.001) || !(P > 0)) return false;
-    out = {std::log(P), std::log(dl * F.Dcr_), std::log(dv * F.Dcr_), 1 + dl * r.d};
+    out = {std::log(P), std::log(dl * F.Dcr_), std::log(dv * F.Dcr_)};
     return true;
 }
 
@@ -84,7 +89,7 @@ bool Fit(const THelmholzFluid& F, double a, double b, int depth, std::vector<TPi
     TLine v[N];
     for (int j = 0; j < N; ++j) {
         const double x = std::cos(M_PI * (j + 0.5) / N);
-        if (!Solve(F, 0.5 * (a + b) + 0.5 * (b - a) * x, v[j])) return false;
+        if (!Solve(F, Node(a, b, x), v[j])) return false;
     }
     for (int k = 0; k < N; ++k) {
         double s[3] = {0, 0, 0};
@@ -100,9 +105,8 @@ bool Fit(const THelmholzFluid& F, double a, double b, int depth, std::vector<TPi
     for (int j = 0; j <= 2 * N; ++j) {
         const double x = std::cos(M_PI * j / (2 * N));
         TLine e;
-        if (!Solve(F, 0.5 * (a + b) + 0.5 * (b - a) * x, e)) return false;
-        const double tolP = std::fmax(kTolP, 1e-14 / e.Zl);
-        worst = std::fmax(worst, std::fabs(Cheb(p.c[0], x) - e.lnP) * (kTol / tolP));
+        if (!Solve(F, Node(a, b, x), e)) return false;
+        worst = std::fmax(worst, std::fabs(Cheb(p.c[0], x) - e.lnP) * (kTol / kTolP));
         worst = std::fmax(worst, std::fabs(Cheb(p.c[1], x) - e.lnDl));
         worst = std::fmax(worst, std::fabs(Cheb(p.c[2], x) - e.lnDv));
     }
