@@ -39,11 +39,9 @@ BENCHMARK_CAPTURE(Two, HPXsubl_1mbar, KX_WS_IA95_HPXsubl_, 0.001, 0.5);
 void FullGrid(benchmark::State& state) {
     for (auto _ : state) {
         const kx_water_grid::TCounts c = kx_water_grid::TGrid(200, 1).Run();
-        std::printf("single-phase %ld  saturated %ld  on the solid lines %ld  calls %ld  failures %zu"
-                    "  in the density search's known gap %zu\n",
-                    c.singlePhase, c.saturated, c.onLines, c.calls, c.failures.size(), c.knownGap.size());
+        std::printf("single-phase %ld  saturated %ld  on the solid lines %ld  calls %ld  failures %zu\n",
+                    c.singlePhase, c.saturated, c.onLines, c.calls, c.failures.size());
         for (const std::string& f : c.failures) std::printf("    %s\n", f.c_str());
-        for (const std::string& f : c.knownGap) std::printf("    known gap: %s\n", f.c_str());
     }
 }
 BENCHMARK(FullGrid)->Iterations(1)->Unit(benchmark::kSecond);

@@ -16,15 +16,4 @@ TEST(H2OStandInGrid, EveryStateAnswersAndRoundTripsClose) {
     for (const std::string& f : Grid().failures) ADD_FAILURE() << f;
 }
 
-// The compressed liquid above the critical pressure near the critical
-// temperature, where the framework's density search finds no bracket
-// (see WaterGrid.h): reported, not failed, until the search reaches it.
-TEST(H2OStandInGrid, KnownGapNearCriticalCompressedLiquid) {
-    if (!Grid().knownGap.empty()) {
-        std::string list;
-        for (const std::string& f : Grid().knownGap) list += "\n    " + f;
-        GTEST_SKIP() << Grid().knownGap.size() << " calls fail in the density search's known gap:" << list;
-    }
-}
-
 }  // namespace

@@ -78,6 +78,73 @@ double Call1(TExport1 f, double a) {
     return r.value;
 }
 
+double Call2(TExport2 f, double a, double b) {
+    const TCallResult r = Invoke(KX_CALL(f(a, b, m, mx, c)));
+    EXPECT_EQ(r.code, 0) << r.msg;
+    return r.value;
+}
+
+// Every result of (P, h) and (P, s) is the state of (P, T): also the
+// liquid below 4 °C, lighter than the saturated liquid at the pressure's
+// saturation temperature (at 0.01 bar and 0.5 °C the enthalpy from the
+// entropy was 2.1346 kJ/kg instead of 2.0684, on that saturated density).
+TEST(H2OStandIn, FlashResultsAreTheStateOfTheirTemperature) {
+    struct Row {
+        double P, T;
+    };
+    for (Row r : {Row{0.01, 0.5}, Row{0.01, 3.9}, Row{1, 0.2}, Row{200, 1}, Row{1, 50}, Row{10, 300},
+                  Row{500, 400}}) {
+        const double h = Call2(KX_WS_IA95_HPT_, r.P, r.T), s = Call2(KX_WS_IA95_SPT_, r.P, r.T);
+        const double d = Call2(KX_WS_IA95_DPT_, r.P, r.T);
+        EXPECT_NEAR(Call2(KX_WS_IA95_HPS_, r.P, s), h, 1e-5) << r.P << " bar, " << r.T;
+        EXPECT_NEAR(Call2(KX_WS_IA95_SPH_, r.P, h), s, 1e-7) << r.P << " bar, " << r.T;
+        for (double D : {Call2(KX_WS_IA95_DPH_, r.P, h), Call2(KX_WS_IA95_DPS_, r.P, s),
+                         1 / Call2(KX_WS_IA95_VPH_, r.P, h), 1 / Call2(KX_WS_IA95_VPS_, r.P, s)})
+            EXPECT_NEAR(D, d, 1e-6 * d) << r.P << " bar, " << r.T;
+    }
+}
+
+// At the triple-point pressure (the formulation's, rounded down) the
+// saturation temperature lies 2e-10 K below 0.01 °C, and the saturated
+// liquid is the lowest state of the isobar: both ends and the wet states
+// answer every flash (the vapour end failed with "Unknown error.", the
+// liquid end with a range message).
+TEST(H2OStandIn, FlashesAnswerAtTheTriplePointPressure) {
+    const double Pt = Invoke(KX_CALL(KX_WS_IA95_Pt_(m, mx, c))).value;
+    const double Ts = Call1(KX_WS_IA95_TsatP_, Pt);
+    for (double x : {0.0, 1e-12, 0.5, 1.0}) {
+        const double h = Call2(KX_WS_IA95_HPX_, Pt, x), s = Call2(KX_WS_IA95_SPX_, Pt, x);
+        const double d = Call2(KX_WS_IA95_DPX_, Pt, x);
+        EXPECT_NEAR(Call2(KX_WS_IA95_XPH_, Pt, h), x, 1e-9) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_XPS_, Pt, s), x, 1e-9) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_TPH_, Pt, h), Ts, 1e-9) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_TPS_, Pt, s), Ts, 1e-9) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_SPH_, Pt, h), s, 1e-9) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_HPS_, Pt, s), h, 1e-6) << x;
+        for (double D : {Call2(KX_WS_IA95_DPH_, Pt, h), Call2(KX_WS_IA95_DPS_, Pt, s),
+                         1 / Call2(KX_WS_IA95_VPH_, Pt, h), 1 / Call2(KX_WS_IA95_VPS_, Pt, s)})
+            EXPECT_NEAR(D, d, 1e-9 * d) << x;
+    }
+}
+
+// At the critical point the two phases are one: the saturation functions
+// give the critical state, and its vapour fraction is that of the flashes
+// at the critical pressure (it was 0/0, "Unknown error.").
+TEST(H2OStandIn, CriticalPointAnswers) {
+    const double Tc = Invoke(KX_CALL(KX_WS_IA95_Tc_(m, mx, c))).value;
+    const double Pc = Invoke(KX_CALL(KX_WS_IA95_Pc_(m, mx, c))).value;
+    EXPECT_EQ(Call1(KX_WS_IA95_PsatT_, Tc), Pc);
+    EXPECT_EQ(Call1(KX_WS_IA95_TsatP_, Pc), Tc);
+    const double h = Call2(KX_WS_IA95_HTX_, Tc, 0.5), s = Call2(KX_WS_IA95_STX_, Tc, 0.5);
+    EXPECT_EQ(Call2(KX_WS_IA95_HPX_, Pc, 1), h);
+    EXPECT_NEAR(Call2(KX_WS_IA95_DTX_, Tc, 0.5), 322, 1e-9);
+    EXPECT_EQ(Call2(KX_WS_IA95_XTH_, Tc, h), Call2(KX_WS_IA95_XPH_, Pc, h));
+    EXPECT_EQ(Call2(KX_WS_IA95_XTS_, Tc, s), Call2(KX_WS_IA95_XPS_, Pc, s));
+    EXPECT_EQ(Call2(KX_WS_IA95_XTH_, Tc, h + 1e-7), 1);
+    EXPECT_NEAR(Call2(KX_WS_IA95_TPH_, Pc, h), Tc, 1e-6);
+    EXPECT_EQ(Invoke(KX_CALL(KX_WS_IA95_XTH_(Tc, h + 0.01, m, mx, c))).code, 9);
+}
+
 // R14-08 Table 3 through the exports (bar(a) and °C; six digits), and the
 // inverse of each line back to its temperature.
 TEST(H2OStandIn, MeltingAndSublimationCheckValues) {

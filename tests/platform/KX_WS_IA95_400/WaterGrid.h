@@ -4,7 +4,8 @@
 // bar(a), the saturation line, and the melting and sublimation lines.
 // Every state exists, so every call must answer with code 0, and each
 // round trip (T → h → T, T → s → T, T → p → T, x → h → x) must close: the
-// temperatures to 1e-6 K, the fractions to 1e-9.
+// temperatures to 1e-6 K, the fractions to 1e-9; and the enthalpy from the
+// entropy is the enthalpy of the state (to what 1e-6 K of it is worth).
 //
 // The CI test runs every Stride-th point; bench/KX_WS_IA95_400 runs all.
 #pragma once
@@ -23,14 +24,6 @@ namespace kx_water_grid {
 struct TCounts {
     long singlePhase = 0, saturated = 0, onLines = 0, calls = 0;
     std::vector<std::string> failures;
-    // Failures of the known gap: the framework's density search (the
-    // saturated-liquid or cubic start and a bracket of ±50 %) misses the
-    // compressed liquid above the critical pressure between 250 °C (at the
-    // highest pressures; near 330 °C at 1000 bar) and the critical
-    // temperature, and the flashes above the critical pressure
-    // that pass through it. Kept apart, not hidden: the grid test reports
-    // them as a skip with their count.
-    std::vector<std::string> knownGap;
 };
 
 class TGrid {
@@ -56,10 +49,9 @@ private:
         char buf[200];
         std::snprintf(buf, sizeof buf, "%s(%.17g, %.17g): code %d, %.*s", name, a, b, code, m[0],
                       reinterpret_cast<const char*>(m + 1));
-        (gap_ && code == 1 ? c_.knownGap : c_.failures).push_back(buf);
+        c_.failures.push_back(buf);
         return false;
     }
-    bool gap_ = false;  // the state lies in the known gap
     bool Call(F2 f, const char* name, double a, double b, double& v) {
         unsigned char m[256] = {0};
         std::int32_t code = -1;
@@ -89,23 +81,21 @@ private:
             if (Tlo < 0.01 && P < 2085.66) Tlo = std::fmax(Tlo, -21.985);
             const double T = Tlo + (1000 - Tlo) * uT;
             ++c_.singlePhase;
-            gap_ = P > 220.64 && T > 250 && T < 373.946;
-            double v = 0, h = 0, s = 0, back = 0;
+            double v = 0, cp = 0, h = 0, s = 0, back = 0;
             struct Named {
                 F2 f;
                 const char* name;
             };
-            for (const Named& e : {Named{KX_WS_IA95_DPT_, "DPT"}, Named{KX_WS_IA95_CpPT_, "CpPT"},
-                                   Named{KX_WS_IA95_CvPT_, "CvPT"}, Named{KX_WS_IA95_WPT_, "WPT"},
-                                   Named{KX_WS_IA95_KPT_, "KPT"}})
+            for (const Named& e : {Named{KX_WS_IA95_DPT_, "DPT"}, Named{KX_WS_IA95_CvPT_, "CvPT"},
+                                   Named{KX_WS_IA95_WPT_, "WPT"}, Named{KX_WS_IA95_KPT_, "KPT"}})
                 Call(e.f, e.name, P, T, v);
-            const bool ptGap = gap_;
-            gap_ = ptGap || P > 220.64;  // the flashes search through the gap
-            if (Call(KX_WS_IA95_HPT_, "HPT", P, T, h) && Call(KX_WS_IA95_TPH_, "TPH", P, h, back))
-                Close("TPH of HPT", P, T, back, T, 1e-6);
-            if (Call(KX_WS_IA95_SPT_, "SPT", P, T, s) && Call(KX_WS_IA95_TPS_, "TPS", P, s, back))
+            const bool hOk = Call(KX_WS_IA95_HPT_, "HPT", P, T, h);
+            if (hOk && Call(KX_WS_IA95_TPH_, "TPH", P, h, back)) Close("TPH of HPT", P, T, back, T, 1e-6);
+            if (Call(KX_WS_IA95_SPT_, "SPT", P, T, s) && Call(KX_WS_IA95_TPS_, "TPS", P, s, back)) {
                 Close("TPS of SPT", P, T, back, T, 1e-6);
-            gap_ = false;
+                if (hOk && Call(KX_WS_IA95_CpPT_, "CpPT", P, T, cp) && Call(KX_WS_IA95_HPS_, "HPS", P, s, back))
+                    Close("HPS of SPT", P, T, back, h, 1e-6 * (1 + cp));
+            }
         }
     }
 
