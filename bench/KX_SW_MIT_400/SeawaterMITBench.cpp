@@ -1,6 +1,7 @@
 // Calls per second of the seawater stand-in KX_SW_MIT_400 and the dense
 // sweep of every function over its stated range (counters: answers,
-// failures, the largest round-trip deviation of T(h), T(s), Tb(Pb) in K).
+// failures, the largest round-trip deviation of T(h), T(s), Tb(Pb) in K,
+// and of salinity from the conductivity of a salinity, relative).
 // Inputs: T in °C, Sa in g/kg, H in kJ/kg, P in bar(a).
 #include <benchmark/benchmark.h>
 
@@ -31,7 +32,7 @@ BENCHMARK_CAPTURE(Call, TbPSa, KX_SW_MIT_TbPSa_, 1.0, 35.0);
 
 void DenseSweep(benchmark::State& state) {
     long answers = 0, failures = 0;
-    double worst = 0;
+    double worst = 0, worstSalinity = 0;
     unsigned char m[256];
     std::int32_t c = 0;
     const F2 direct[] = {KX_SW_MIT_DTSa_, KX_SW_MIT_VTSa_, KX_SW_MIT_CpTSa_, KX_SW_MIT_DVTSa_,
@@ -60,10 +61,21 @@ void DenseSweep(benchmark::State& state) {
                 const double p = ok(KX_SW_MIT_PbTSa_(T, Sa, m, 255, &c));
                 worst = std::max(worst, std::fabs(ok(KX_SW_MIT_TbPSa_(p, Sa, m, 255, &c)) - T));
             }
+        // Practical salinity 2 to 42 (both ends included), -2 to 35 °C, 0 to
+        // 1000 bar(g).
+        for (int i = 0; i <= 200; ++i)
+            for (int j = 0; j <= 37; ++j)
+                for (int k = 0; k <= 10; ++k) {
+                    const double Sa = (2 + 0.2 * i) * 35.16504 / 35, T = -2 + j, P = 100.0 * k;
+                    const double co = ok(KX_SW_MIT_CoSaPT_(Sa, P, T, m, 255, &c));
+                    worstSalinity =
+                        std::max(worstSalinity, std::fabs(ok(KX_SW_MIT_SaCoPT_(co, P, T, m, 255, &c)) - Sa) / Sa);
+                }
     }
     state.counters["answers"] = static_cast<double>(answers);
     state.counters["failures"] = static_cast<double>(failures);
     state.counters["worst_round_trip_K"] = worst;
+    state.counters["worst_salinity_round_trip"] = worstSalinity;
 }
 BENCHMARK(DenseSweep)->Iterations(1)->Unit(benchmark::kSecond);
 

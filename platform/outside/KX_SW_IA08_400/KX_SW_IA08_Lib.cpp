@@ -11,6 +11,7 @@
 #include "libraries/aqueous/KX_SW_EOS_400/SeawaterUnesco1983.h"
 #include "platform/outside/KX_SW_IA08_400/KX_SW_IA08_400.h"
 #include "platform/outside/KX_SW_IA08_400/SeawaterIAPWS08.h"
+#include "platform/outside/KX_SW_MIT_400/ConductivitySalinity.h"
 
 namespace {
 
@@ -72,14 +73,19 @@ sw::TSeawater State(double Pa, double T, double Sa) { return sw::Properties(Sa /
 double PracticalSalinity(double R, double Pg, double T) { return kx::unesco83::Salinity(R, 1.00024 * T, 10 * Pg); }
 
 // The temperature at (Pa, Sa) where the property of What equals Y, by the
-// secant method kept inside [kTmin, kTmax], after the range test of Y.
+// secant method kept inside [kTmin, kTmax], after the range test of Y. The
+// search runs in kelvin: its stopping width is relative to the bracket's
+// upper end, which in °C is zero or negative below 0 °C (the search then
+// never stopped early and ran its full 200 passes, 12 ms a call).
 template <class What>
 double TemperatureOf(TCall& call, double Pa, double Y, double Sa, const char* Quantity, const char* Unit,
                      std::int32_t CodeLo, What what) {
     const double ylo = what(State(Pa, kTmin, Sa)), yhi = what(State(Pa, kTmax, Sa));
     if (call.Out(Y, ylo, "<", Quantity, Unit, CodeLo) || call.Out(Y, yhi, ">", Quantity, Unit, CodeLo + 1))
         return 0.0;
-    return kx::waterice::RootBetween([&](double T) { return what(State(Pa, T, Sa)) - Y; }, kTmin, kTmax);
+    const double TK = kx::waterice::RootBetween([&](double T) { return what(State(Pa, T - sw::T0, Sa)) - Y; },
+                                                kTmin + sw::T0, kTmax + sw::T0);
+    return TK - sw::T0;
 }
 
 double Enthalpy(const sw::TSeawater& s) { return s.h / 1000; }
@@ -92,10 +98,11 @@ double KX_SW_IA08_SaCoPT_(double Co, double P, double T, unsigned char* ErrMsg, 
     return Export("SaCoPT", ErrMsg, ErrMsgMax, ErrCode, [&](TCall& k) {
         if (k.Gauge(P) || k.Temperature(T, kTminPSS, kTmaxPSS) || k.Out(Co, 0, "<", "Conductivity", "mS/cm", 22))
             return 0.0;
-        const double Sa = sw::UPS * PracticalSalinity(Co / kx::unesco83::kC3515, P, T);
         // A salinity at a bound, taken to its conductivity and back, lands
-        // within rounding of the bound: that much is let through.
-        if (k.Salinity(Sa, kSminPSS * (1 - 1e-12), kSmaxPSS * (1 + 1e-12))) return 0.0;
+        // within rounding of the bound: that much is let through, as the bound.
+        const double Sa = kx::seawater::SalinityAtItsEnds(
+            sw::UPS * PracticalSalinity(Co / kx::unesco83::kC3515, P, T), kSminPSS, kSmaxPSS);
+        if (k.Salinity(Sa, kSminPSS, kSmaxPSS)) return 0.0;
         return Sa;
     });
 }
@@ -104,11 +111,10 @@ double KX_SW_IA08_CoSaPT_(double Sa, double P, double T, unsigned char* ErrMsg, 
                           std::int32_t* ErrCode) {
     return Export("CoSaPT", ErrMsg, ErrMsgMax, ErrCode, [&](TCall& k) {
         if (k.Gauge(P) || k.Temperature(T, kTminPSS, kTmaxPSS) || k.Salinity(Sa, kSminPSS, kSmaxPSS)) return 0.0;
-        // The salinity grows with the conductivity ratio; ratio 3 is far
-        // beyond practical salinity 42 anywhere in the scale's range.
-        const double SP = Sa / sw::UPS;
-        const double R = kx::waterice::RootBetween([&](double r) { return PracticalSalinity(r, P, T) - SP; }, 0.0, 3.0);
-        return R * kx::unesco83::kC3515;
+        // The salinity grows with the conductivity; ratio 3 is far beyond
+        // practical salinity 42 anywhere in the scale's range.
+        auto salinity = [&](double Co) { return sw::UPS * PracticalSalinity(Co / kx::unesco83::kC3515, P, T); };
+        return kx::seawater::ConductivityOfSalinity(salinity, Sa, 0.0, 3 * kx::unesco83::kC3515);
     });
 }
 

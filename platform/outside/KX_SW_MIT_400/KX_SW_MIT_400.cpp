@@ -11,6 +11,7 @@
 #include "libraries/aqueous/KX_SW_EOS_400/RangeChecks.h"
 #include "libraries/aqueous/KX_SW_EOS_400/SeawaterUnesco1983.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"
+#include "platform/outside/KX_SW_MIT_400/ConductivitySalinity.h"
 #include "platform/outside/KX_SW_MIT_400/SeawaterSharqawy2010.h"
 
 using namespace kx;
@@ -112,8 +113,11 @@ KX_EXPORT double KX_SW_MIT_SaCoPT_(double Co, double P, double T, unsigned char*
                              if (k.GaugePressure(P) || k.Temperature(T, -2, 35) ||
                                  k.Below(Co, 0, "Conductivity", "mS/cm", errConductivityLow))
                                  return 0.0;
-                             const double Sa = sw::kSalinityPerPSS *
-                                               unesco83::Salinity(Co / unesco83::kC3515, T, 10 * P);
+                             // A salinity at an end of the range, taken to its
+                             // conductivity and back, lands within rounding of it.
+                             const double Sa = seawater::SalinityAtItsEnds(
+                                 sw::kSalinityPerPSS * unesco83::Salinity(Co / unesco83::kC3515, T, 10 * P),
+                                 kSaPSSMin, kSaPSSMax);
                              return k.Salinity(Sa, kSaPSSMin, kSaPSSMax) ? 0.0 : Sa;
                          });
 }
@@ -131,7 +135,7 @@ KX_EXPORT double KX_SW_MIT_CoSaPT_(double Sa, double P, double T, unsigned char*
                              auto salinity = [P, T](double co) {
                                  return sw::kSalinityPerPSS * unesco83::Salinity(co / unesco83::kC3515, T, 10 * P);
                              };
-                             return k.Solve(salinity, Sa, 0, 10 * unesco83::kC3515, 1e-9);
+                             return seawater::ConductivityOfSalinity(salinity, Sa, 0, 10 * unesco83::kC3515);
                          });
 }
 

@@ -50,15 +50,17 @@ TEST(SeawaterIA08, Table8Seawater) {
     }
 }
 
-// The inverses come back to the temperature, across the whole range.
+// The inverses come back to the temperature, across the whole range, also
+// around and below 0 °C, where the search's stopping width (relative to its
+// upper end in °C) was never reached.
 TEST(SeawaterIA08, InversesReturnTheTemperature) {
     for (double Pg : {0.0, 100.0, 1000.0}) {
-        for (double T : {-12.0, -1.0, 10.0, 40.0, 80.0}) {
+        for (double T : {-12.0, -1.0, -1e-3, 0.0, 1e-4, 10.0, 40.0, 80.0}) {
             for (double Sa : {0.0, 20.0, 42.0}) {
                 const double h = Call3(KX_SW_IA08_HPTSa_, Pg, T, Sa), s = Call3(KX_SW_IA08_SPTSa_, Pg, T, Sa);
                 const double Pa = Pg + 1.01325;
-                EXPECT_NEAR(Call3(KX_SW_IA08_TPHSa_, Pa, h, Sa), T, 1e-6) << Pg << " " << T << " " << Sa;
-                EXPECT_NEAR(Call3(KX_SW_IA08_TPSSa_, Pa, s, Sa), T, 1e-6) << Pg << " " << T << " " << Sa;
+                EXPECT_NEAR(Call3(KX_SW_IA08_TPHSa_, Pa, h, Sa), T, 1e-9) << Pg << " " << T << " " << Sa;
+                EXPECT_NEAR(Call3(KX_SW_IA08_TPSSa_, Pa, s, Sa), T, 1e-9) << Pg << " " << T << " " << Sa;
                 EXPECT_NEAR(Call3(KX_SW_IA08_HPSSa_, Pa, s, Sa), h, 1e-6) << Pg << " " << T << " " << Sa;
             }
         }
@@ -70,12 +72,19 @@ TEST(SeawaterIA08, InversesReturnTheTemperature) {
 // salinity 35, 35.16504 g/kg; the conductivity comes back from the salinity.
 TEST(SeawaterIA08, SalinityScale) {
     EXPECT_NEAR(Call3(KX_SW_IA08_SaCoPT_, 42.914, 0, 15 / 1.00024), kSn, 1e-6);
-    for (double Sa : {2 * kSn / 35, 5.0, kSn, 42 * kSn / 35}) {  // the ends of practical salinity 2 to 42
+    const double lo = 2 * kSn / 35, hi = 42 * kSn / 35;  // the ends of practical salinity 2 to 42
+    for (double Sa : {lo, 5.0, kSn, hi}) {
         for (double T : {-2.0, 15.0, 35.0}) {
-            const double Co = Call3(KX_SW_IA08_CoSaPT_, Sa, 500, T);
-            EXPECT_NEAR(Call3(KX_SW_IA08_SaCoPT_, Co, 500, T), Sa, 1e-9) << Sa << " " << T;
+            for (double P : {0.0, 500.0, 1000.0}) {
+                const double Co = Call3(KX_SW_IA08_CoSaPT_, Sa, P, T);
+                EXPECT_NEAR(Call3(KX_SW_IA08_SaCoPT_, Co, P, T), Sa, 1e-14 * Sa) << Sa << " " << T << " " << P;
+            }
         }
     }
+    // The ends are let through within rounding only.
+    const double coLo = Call3(KX_SW_IA08_CoSaPT_, lo, 0, 15), coHi = Call3(KX_SW_IA08_CoSaPT_, hi, 0, 15);
+    EXPECT_EQ(Invoke(KX_CALL(KX_SW_IA08_SaCoPT_(coLo * (1 - 1e-12), 0, 15, m, mx, c))).code, 23);
+    EXPECT_EQ(Invoke(KX_CALL(KX_SW_IA08_SaCoPT_(coHi * (1 + 1e-12), 0, 15, m, mx, c))).code, 24);
 }
 
 // Pure water freezes where ice Ih melts: 273.152519 K at 101325 Pa (the

@@ -111,13 +111,22 @@ TEST(KX_SW_MIT_400, InversesAndRelations) {
         }
 }
 
+// Conductivity and salinity are each other's partners to the last bits,
+// also at the ends of practical salinity 2 to 42, which the salinity of the
+// end's own conductivity no longer fails by a rounding (codes 23 and 24
+// before); a hair further out is still outside.
 TEST(KX_SW_MIT_400, SalinityFromConductivityOnTheReferenceCompositionScale) {
     EXPECT_NEAR(Value(KX_SW_MIT_SaCoPT_, 42.914, 0, 15), kSaRef35, 1e-6);
-    for (double Sa : {2.1, 20.0, 35.0, 42.1})
-        for (double P : {0.0, 500.0}) {
-            const double co = Value(KX_SW_MIT_CoSaPT_, Sa, P, 10);
-            EXPECT_NEAR(Value(KX_SW_MIT_SaCoPT_, co, P, 10), Sa, 1e-8) << Sa << " " << P;
-        }
+    const double lo = 2 * kSaRef35 / 35, hi = 42 * kSaRef35 / 35;
+    for (double Sa : {lo, 2.1, 20.0, 35.0, 42.1, hi})
+        for (double P : {0.0, 10.0, 500.0, 1000.0})
+            for (double T : {-2.0, 10.0, 16.13, 35.0}) {
+                const double co = Value(KX_SW_MIT_CoSaPT_, Sa, P, T);
+                EXPECT_NEAR(Value(KX_SW_MIT_SaCoPT_, co, P, T), Sa, 1e-14 * Sa) << Sa << " " << P << " " << T;
+            }
+    const double coLo = Value(KX_SW_MIT_CoSaPT_, lo, 0, 15), coHi = Value(KX_SW_MIT_CoSaPT_, hi, 0, 15);
+    EXPECT_EQ(Call(KX_SW_MIT_SaCoPT_, coLo * (1 - 1e-12), 0, 15).code, 23);
+    EXPECT_EQ(Call(KX_SW_MIT_SaCoPT_, coHi * (1 + 1e-12), 0, 15).code, 24);
     const TAnswer low = Call(KX_SW_MIT_SaCoPT_, 1, 0, 15);
     EXPECT_EQ(low.code, 23);
     EXPECT_EQ(low.msg, "KX_SW_MIT_SaCoPT; Salinity lower than minimum value of 2.009 g/kg.");
