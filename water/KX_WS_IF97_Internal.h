@@ -53,6 +53,12 @@ bool R3_StatePH(double p, double h, std::int32_t side, double& v, double& T);
 // Maxwell iteration; false when it fails.
 bool R3_SaturatedEnthalpies(double p, double& hL, double& hV);
 
+// The same saturated states solved to the last bits by Newton's method on
+// the equal-pressure and equal-Gibbs-energy conditions at T; the Maxwell
+// iteration above stops at a relative 1e-6 in pressure, so the two differ
+// by that much. False when Newton's method does not settle.
+bool R3_SaturatedEnthalpiesNewton(double T, double& hL, double& hV);
+
 // Region 3 enthalpy at (p,T); exactly on the saturation line, the vapour or
 // the liquid state instead of a failed volume.
 double R3_HPT_OnLine(double p, double T, bool vapour);

@@ -268,7 +268,17 @@ bool TphRegion3Isobar(double p, double h, double& T) {
             return true;
         }
     }
+    // Well inside the two-phase range the saturated states solved to the last
+    // bits say so: away from the critical point they lie within 4e-5 of the
+    // latent heat of those of the Maxwell iteration, which decides the rest.
     double hL, hV;
+    if (Ts < 646.0 && R3_SaturatedEnthalpiesNewton(Ts, hL, hV)) {
+        const double band = 1e-3 * (hV - hL);
+        if (h > hL + band && h < hV - band) {
+            T = Ts;
+            return true;
+        }
+    }
     if (!R3_SaturatedEnthalpies(p, hL, hV)) return false;
     if (h > hL && h < hV) {
         T = Ts;

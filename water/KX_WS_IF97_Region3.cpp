@@ -417,7 +417,9 @@ double if97::R3_VPH_Backward(double p, double h) {
 bool if97::R3_StatePH(double p, double h, std::int32_t side, double& v, double& T) {
     double delta = 1.0 / (kRhoRed * R3_VPH_Backward(p, h));
     T = R3_TPH_Backward(p, h);
-    for (int pass = 0; pass < 30; ++pass) {
+    // From the backward equations it settles in three or four passes; a
+    // state that needs many more is not there (a two-phase enthalpy).
+    for (int pass = 0; pass < 12; ++pass) {
         if (!(delta > 0) || !(T > 0) || !std::isfinite(delta) || !std::isfinite(T)) return false;
         v = 1.0 / (kRhoRed * delta);
         const TPhi F = Region3<kX | kXX | kY | kYY | kXY>(v, T);
@@ -489,6 +491,53 @@ bool if97::R3_SaturatedEnthalpies(double p, double& hL, double& hV) {
     hL = Mix(yL, yV, 0.0);
     hV = Mix(yL, yV, 1.0);
     return true;
+}
+
+namespace {
+
+// Saturated densities of IAPWS's auxiliary equations (Wagner & Pruss 2002,
+// Eqs. 2.6 and 2.7), reduced by 322 kg/m3: starting values only.
+void SaturatedDensityEstimates(double T, double& dL, double& dV) {
+    const double theta = 1.0 - T / IF97_Tc;
+    const double c = std::cbrt(theta);
+    const double c2 = c * c, c4 = c2 * c2, c5 = c4 * c, c9 = c5 * c4, c16 = c9 * c5 * c2;
+    dL = 1.0 + 1.99274064 * c + 1.09965342 * c2 - 0.510839303 * c5 - 1.75493479 * c16 -
+         45.5170352 * std::pow(theta, 43.0 / 3.0) - 6.74694450e5 * std::pow(theta, 110.0 / 3.0);
+    dV = std::exp(-2.0315024 * c - 2.6830294 * c2 - 5.38626492 * c4 - 17.2991605 * c9 -
+                  44.7586581 * std::pow(theta, 18.5 / 3.0) - 63.9201063 * std::pow(theta, 35.5 / 3.0));
+}
+
+}  // namespace
+
+bool if97::R3_SaturatedEnthalpiesNewton(double T, double& hL, double& hV) {
+    double dL, dV;
+    SaturatedDensityEstimates(T, dL, dV);
+    // Equal pressure (delta^2 phi_delta) and equal Gibbs energy
+    // (phi + delta phi_delta) of the two phases at T.
+    for (int pass = 0; pass < 30; ++pass) {
+        if (!(dL > dV) || !(dV > 0) || !std::isfinite(dL)) return false;
+        const TPhi L = Region3<kG | kX | kXX>(1.0 / (kRhoRed * dL), T);
+        const TPhi V = Region3<kG | kX | kXX>(1.0 / (kRhoRed * dV), T);
+        const double pL = dL * dL * L.fd, pV = dV * dV * V.fd;
+        const double gL = L.f + dL * L.fd, gV = V.f + dV * V.fd;
+        const double pdL = 2.0 * dL * L.fd + dL * dL * L.fdd, pdV = 2.0 * dV * V.fd + dV * dV * V.fdd;
+        if (!(pdL > 0) || !(pdV > 0)) return false;  // both mechanically stable
+        const double gdL = pdL / dL, gdV = pdV / dV;
+        const double det = pdV * gdL - pdL * gdV;
+        if (!(det != 0) || !std::isfinite(det)) return false;
+        const double r1 = pL - pV, r2 = gL - gV;
+        const double stepL = (-r1 * gdV + pdV * r2) / det;
+        const double stepV = (pdL * r2 - gdL * r1) / det;
+        dL -= stepL;
+        dV -= stepV;
+        if (std::fabs(stepL) <= 1e-12 * dL && std::fabs(stepV) <= 1e-12 * dV) {
+            if (!(dL > dV) || !(dV > 0)) return false;
+            hL = FromPhi<TProp::H>(1.0 / (kRhoRed * dL), T);
+            hV = FromPhi<TProp::H>(1.0 / (kRhoRed * dV), T);
+            return std::isfinite(hL) && std::isfinite(hV) && hV > hL;
+        }
+    }
+    return false;
 }
 
 double IF97_R3_VPX(double p, double x) { return IF97_R3_VTX(IF97_TsatP(p), x); }

@@ -40,6 +40,7 @@ struct TSweepCounts {
 inline std::vector<double> IF97BoundaryPressures() {
     std::vector<double> ps;
     for (double p : {0.0061121267744,  // saturation pressure at 0 degC
+                     0.0061121299,     // between it and the rounded triple-point pressure
                      0.00611213, 0.00611657, 100.0, 165.291643, 165.292, 220.64, 1000.0}) {
         ps.push_back(p);
         ps.push_back(std::nextafter(p, 0.0));

@@ -77,6 +77,19 @@ TEST(IF97Tph, AnswersSolveTheBasicEquation) {
     }
 }
 
+// T(p,h) answers a region 3 two-phase state from the saturated states solved
+// by Newton's method when it lies more than 1e-3 of the latent heat inside
+// them; that band must cover their difference from the Maxwell iteration's.
+TEST(IF97Tph, Region3SaturatedStatesAgreeWithTheMaxwellIteration) {
+    for (double T : {623.5, 630.0, 635.0, 640.0, 643.0, 644.35, 645.0, 645.99}) {
+        double hL, hV, nL, nV;
+        ASSERT_TRUE(if97::R3_SaturatedEnthalpies(IF97_PsatT(T), hL, hV)) << T;
+        ASSERT_TRUE(if97::R3_SaturatedEnthalpiesNewton(IF97_TsatP(IF97_PsatT(T)), nL, nV)) << T;
+        EXPECT_LT(std::fabs(nL - hL), 1e-4 * (hV - hL)) << T;
+        EXPECT_LT(std::fabs(nV - hV), 1e-4 * (hV - hL)) << T;
+    }
+}
+
 std::string Text(const unsigned char* m) { return std::string(reinterpret_cast<const char*>(m + 1), m[0]); }
 
 // At each pressure where the treatment changes (the region 5 limit of
