@@ -200,6 +200,12 @@ double IF97_XPH(double p, double h);
 double IF97_XPS(double p, double s);
 double IF97_XTH(double T, double h);
 double IF97_XTS(double T, double s);
+// The temperature where IF97_HPT (with the phase hint of the state's side of
+// saturation) meets h to 0.001 J/kg, the saturation temperature for a
+// two-phase state, the boundary temperature for an h inside the small step
+// of h(T) where two regions meet. Started from the IF97 backward equations
+// T(p,h) (region 1, 2a/2b/2c, SR3-03 3a/3b) and polished by Newton steps on
+// the basic equations; a bracketed search where those do not settle.
 double IF97_TPH(double p, double h);
 double IF97_TXPH(double p, double h, double& x);
 double IF97_TXPS(double p, double s, double& x);
