@@ -243,8 +243,9 @@ bool Region3Piece(double p, double h, std::int32_t side, double a, double b, dou
 // Temperature on the region 3 isobars, from 16.53 MPa up: region 1 to
 // 623.15 K, then region 3, then region 2 from the B23 line. Below the
 // critical pressure the saturation line divides region 3; the saturated
-// enthalpies (two Maxwell iterations) are needed only where the state found
-// on the basic equation lies within a hair of the saturation temperature.
+// enthalpies of the Maxwell iteration are needed only where the state found
+// on the basic equation lies within a hair of the saturation temperature or
+// of a saturated state.
 bool TphRegion3Isobar(double p, double h, double& T) {
     if (h <= IF97_R1_HPT(p, IF97_T13)) return Region1Piece(p, h, IF97_Tmin, IF97_T13, T);
     const bool vapour3 = p > 16529200.0;  // the vapour side of IF97_HPT_Vapour
