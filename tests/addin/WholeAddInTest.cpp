@@ -1,17 +1,19 @@
 // The add-in as a whole through the host: every record of the function list
 // offered in order, the gas records of the Spence family refused, a second
 // open that registers nothing, a close that leaves nothing behind; every
-// registered worksheet function called with a valid state; per family one
-// call with other units than the default ones and one with a bad unit.
+// registered worksheet function called with a valid state, in the test and
+// again through the command-line host; per family one call with other units
+// than the default ones and one with a bad unit.
 #include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "core/PropertyListObject.h"
 #include "tests/addin/AddInFixture.h"
@@ -302,28 +304,33 @@ const std::map<std::string, std::string> kTextAnswers = {
     {"KX_FLOW_LH_API_DPT", "KX_FLOW_LH_API_DPT; Not available in this library."},
 };
 
-// With KX_HOST_SCRIPT set to a file name, the calls below are also written
-// there as a script of the command-line host (kxhost ADDIN -f FILE), and
-// what each answered to FILE.expected, to replay them outside the tests.
-class THostScript {
-public:
-    THostScript() {
-        if (const char* file = std::getenv("KX_HOST_SCRIPT")) {
-            script_.open(file);
-            expected_.open(std::string(file) + ".expected");
-        }
-    }
+// The calls below as a script of the command-line host (kxhost ADDIN -f
+// FILE), one line per call, and the lines it is to print for them.
+struct THostScript {
+    std::string Script, Expected;
     void Add(const std::string& name, const std::vector<std::string>& args, const Result& answer) {
-        if (!script_.is_open()) return;
-        script_ << "call " << name;
-        for (const std::string& a : args) script_ << ' ' << (a.empty() ? "\"\"" : a);
-        script_ << '\n';
-        expected_ << name << " = " << answer.Format() << '\n';
+        Script += "call " + name;
+        for (const std::string& a : args) Script += ' ' + (a.empty() ? std::string("\"\"") : a);
+        Script += '\n';
+        Expected += name + " = " + answer.Format() + '\n';
     }
-
-private:
-    std::ofstream script_, expected_;
 };
+
+// Runs the command-line host over the script; its output, and whether it
+// ended well (every call answered, every array handed back once).
+std::pair<std::string, bool> RunHostProgram(const std::string& script) {
+    const std::string file = ::testing::TempDir() + "kx_whole_addin_calls.txt";
+    std::ofstream(file) << script;
+    const std::string command = std::string("'") + KXHOST_PROGRAM + "' '" + KORVELL_LIBRARY + "' -f '" + file + "'";
+    std::string out;
+    FILE* p = popen(command.c_str(), "r");
+    if (!p) return {out, false};
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+    const int status = pclose(p);
+    std::filesystem::remove(file);
+    return {out, status == 0};
+}
 
 TEST_F(AddInTest, EveryRegisteredFunctionAnswersAValidState) {
     Host& h = Host::Instance();
@@ -351,6 +358,18 @@ TEST_F(AddInTest, EveryRegisteredFunctionAnswersAValidState) {
     EXPECT_EQ(called, h.Count().Registered);
     for (const auto& f : failed) ADD_FAILURE() << f;
     RecordProperty("functions", called);
+
+    // The same calls through the command-line host, a process of its own
+    // that loads and opens the add-in as a spreadsheet would: the same answers.
+    const auto [out, ok] = RunHostProgram(script.Script);
+    EXPECT_TRUE(ok) << "kxhost ended with an error";
+    std::istringstream got(out), want(script.Expected);
+    int lines = 0;
+    for (std::string g, w; std::getline(want, w); ++lines) {
+        ASSERT_TRUE(std::getline(got, g)) << "kxhost stopped before " << w;
+        ASSERT_EQ(g, w);
+    }
+    EXPECT_EQ(lines, called);
 }
 
 
