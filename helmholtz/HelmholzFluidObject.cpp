@@ -30,6 +30,26 @@ double Protected(Body&& body, OnFault&& onFault) {
     }
 }
 
+// kx::CheckRange, its message formed only when the check fails (a passing
+// check empties the message as it does).
+bool CheckRange(double Value, double Limit, const char* Specifier, const kx::ShortString& LibCode,
+                const char* FunctionName, const char* Quantity, const char* Unit, std::int32_t FailCode,
+                unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) {
+    const bool below = Specifier[0] == '<', orEqual = Specifier[1] == '=';
+    const bool fails = below ? (orEqual ? Value <= Limit : Value < Limit) : (orEqual ? Value >= Limit : Value > Limit);
+    if (!fails) {
+        kx::ClearMsg(ErrMsg);
+        return false;
+    }
+    return kx::CheckRange(Value, Limit, Specifier, LibCode, FunctionName, Quantity, Unit, FailCode, ErrMsg,
+                          ErrMsgMax, ErrCode);
+}
+
+// Least density (kg/m³) at which a flash trial takes its density from Newton
+// steps: the density solver's tolerance, 1e-8 kg/m³, is then a share of it
+// below 1e-8.
+constexpr double kNewtonTrialLeastDensity = 1;
+
 // Raised by a flash callback whose density solution failed: it ends the
 // temperature search, which then reports code 1.
 struct EFailedDensity {};
@@ -61,8 +81,40 @@ struct THelmholzFluid::TFlashKind {
     double (THelmholzFluid::*OfPT)(double, double, TMsg, std::int32_t, std::int32_t&) const;
     double (THelmholzFluid::*OfDT)(double, double) const;
     double (THelmholzFluid::*OfPX)(double, double, TMsg, std::int32_t, std::int32_t&) const;
-    kx::TD2Function (*Callback)(const THelmholzFluid*);
+    bool Entropy;           // the trial temperatures' property
     bool LabelAfterSearch;  // outside the two-phase pressure range: label from h after the search
+};
+
+struct THelmholzFluid::TIsotherm {
+    const THelmholzFluid& F;
+    double t;
+    kx::TReducedTemperature T;
+    kx::TIsothermScope Scope;
+    TIsotherm(const THelmholzFluid& f, double t_) : F(f), t(t_), T(f.Tau(t_)), Scope(T) {}
+
+    TPhirValues At(double delta, unsigned Need) const {
+        TPhirValues r;
+        F.PhirValues(delta, T.tau, Need, r);
+        return r;
+    }
+    // PDT and dPdDT at t.
+    double Pressure(double D) const {
+        const double delta = D / F.Dcr_;
+        const TPhirValues r = At(delta, kx::kPhirD);
+        return D * F.R_ * (t + F.dta) * (1 + delta * r.d) / 100;
+    }
+    double Slope(double D) const {
+        const double delta = D / F.Dcr_;
+        const TPhirValues r = At(delta, kx::kPhirD | kx::kPhirDD);
+        return F.R_ * (t + F.dta) * (1 + 2 * delta * r.d + delta * delta * r.dd) / 100;
+    }
+    // The root finder's callback P(D) at t (its first argument, t, is this
+    // isotherm's own).
+    kx::TD2Function PressureFunction() const {
+        return kx::TD2Function(this, [](const void* o, double, double D) {
+            return static_cast<const TIsotherm*>(o)->Pressure(D);
+        });
+    }
 };
 
 void HelmholzFluidObject_Initialize() {}
@@ -197,6 +249,15 @@ double THelmholzFluid::Rdeltad(double ps, double tau, double delta) const {
 
 double THelmholzFluid::Newton_Raphson_Density(double ps, double tau, double delta0, TMsg ErrMsg,
                                               std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    const kx::TReducedTemperature T(tau);
+    const kx::TIsothermScope scope(T);
+    return DensityIteration(ps, T, delta0, nullptr, ErrMsg, ErrMsgMax, ErrCode);
+}
+
+double THelmholzFluid::DensityIteration(double ps, const kx::TReducedTemperature& T, double delta0,
+                                        const TPhaseValues* known, TMsg ErrMsg, std::int32_t ErrMsgMax,
+                                        std::int32_t& ErrCode) const {
+    const double tau = T.tau;
     kx::ClearMsg(ErrMsg);
     ErrCode = 0;
     auto fail = [&] {
@@ -209,9 +270,13 @@ double THelmholzFluid::Newton_Raphson_Density(double ps, double tau, double delt
         [&]() -> double {
             double delta = delta0;
             for (int n = 1;; ++n) {
-                // Residual and slope from one pass over the terms.
+                // Residual and slope from one pass over the terms (the
+                // start's from the saturation pass that gave it).
                 TPhirValues v;
-                PhirValues(delta, tau, kx::kPhirD | kx::kPhirDD, v);
+                if (n == 1 && known && known->delta == delta)
+                    v = known->v;
+                else
+                    PhirValues(delta, tau, kx::kPhirD | kx::kPhirDD, v);
                 const double r = 1 + delta * v.d - pterm / delta;
                 const double rd = v.d + delta * v.dd + pterm / (delta * delta);
                 const double next = delta - r / rd;
@@ -273,6 +338,7 @@ double THelmholzFluid::Solve_DPT(double P, double t, TMsg ErrMsg, std::int32_t E
 
 double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                              std::int32_t& ErrCode) const {
+    const TIsotherm I(*this, t);
     return DensitySearch(ErrCode, [&]() -> double {
         double Dl = 0, Dv = 0, Ps = 0, D0 = 0;
         if (P < Pcr_) {
@@ -289,25 +355,25 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
                 D0 = Dl;
         }
         if (D0 == 0) D0 = PengRobinsonDensity(P, t);
-        const double P0 = Dl != 0 ? Ps : PDT(D0, t);
+        const double P0 = Dl != 0 ? Ps : I.Pressure(D0);
 
         double lo = D0, plo = P0, hi = D0, phi = P0;
         bool found = false;
         for (double f : kBracketFactors) {
             if (P > P0) {
                 hi = D0 * (1 + f);
-                phi = PDT(hi, t);
+                phi = I.Pressure(hi);
                 found = phi > P;
             } else {
                 lo = D0 * (1 - f);
-                plo = PDT(lo, t);
+                plo = I.Pressure(lo);
                 found = plo < P;
             }
             if (found) break;
         }
         if (!found) throw EFailedDensity{};
-        const double D = kx::KX_D2Solver(kx::TD2Function::Bind<&THelmholzFluid::PTD>(this), t, P, lo, hi, plo,
-                                         phi, 1e-8, ErrMsg, ErrMsgMax, ErrCode);
+        const double D = kx::KX_D2Solver(I.PressureFunction(), t, P, lo, hi, plo, phi, 1e-8, ErrMsg, ErrMsgMax,
+                                         ErrCode);
         if (ErrCode != 0) throw EFailedDensity{};
         return D;
     });
@@ -315,6 +381,7 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
 
 double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                        std::int32_t& ErrCode) const {
+    const TIsotherm I(*this, t);
     return DensitySearch(ErrCode, [&]() -> double {
         // Below the critical pressure and temperature the saturation
         // state says which branch, and each is monotonic from its
@@ -325,8 +392,8 @@ double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int
         double lo = 0, hi = 0;
         // Probes far outside the equation's range may overflow: such a
         // point counts as no point (NaN), its fault spent here.
-        auto pAt = [&](double D) { return Protected([&] { return PDT(D, t); }, [] { return NAN; }); };
-        auto rising = [&](double D) { return Protected([&] { return dPdDT(D, t); }, [] { return NAN; }) > 0; };
+        auto pAt = [&](double D) { return Protected([&] { return I.Pressure(D); }, [] { return NAN; }); };
+        auto rising = [&](double D) { return Protected([&] { return I.Slope(D); }, [] { return NAN; }) > 0; };
         if (P < Pc_ && t < Tc_) {
             double Ps = 0, Dl = 0, Dv = 0;
             Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
@@ -352,8 +419,7 @@ double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int
             }
         }
         if (!(pAt(lo) <= P && pAt(hi) >= P)) throw EFailedDensity{};
-        const double D = kx::KX_D2Solver(kx::TD2Function::Bind<&THelmholzFluid::PTD>(this), t, P, lo, hi, 0, 0,
-                                         1e-8, ErrMsg, ErrMsgMax, ErrCode);
+        const double D = kx::KX_D2Solver(I.PressureFunction(), t, P, lo, hi, 0, 0, 1e-8, ErrMsg, ErrMsgMax, ErrCode);
         if (ErrCode != 0 || !(D > 0)) throw EFailedDensity{};
         return D;
     });
@@ -365,7 +431,7 @@ double THelmholzFluid::CheckedDensity(double P, double T, const char* Name, TMsg
     return Guard(Name, ErrMsg, ErrMsgMax, ErrCode, [&]() -> double {
             auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit,
                            std::int32_t code) {
-                return kx::CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
+                return CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
             };
             if (out(T, Tmin(P), "<", "Temperature", kDeg, 2) || out(T, Tmax, ">", "Temperature", kDeg, 3) ||
                 out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
@@ -467,29 +533,44 @@ void THelmholzFluid::MaxwellIterationPs(double t, double& Ps, double& Dl, double
     };
     Protected(
         [&]() -> double {
-            Ps = Pse(t);
-            Dl = dsle(t);
-            Dv = dsve(t);
             // Near the critical point the estimates stand, the densities too:
             // without them the two-phase properties there would divide by
             // zero or fall back to the ideal gas. At the critical temperature
             // itself (a fluid that iterates up to it) there are no two phases
             // to solve for: the estimates are the critical point.
-            if (t > Tc_Max_ || t >= Tc_) return 0;
-            if (CloseStart(t)) SatFit_->State(t, Ps, Dl, Dv);
-            const double tau = Tau(t);
+            const bool iterate = !(t > Tc_Max_ || t >= Tc_);
+            if (iterate && CloseStart(t)) {
+                SatFit_->State(t, Ps, Dl, Dv);
+            } else {
+                Ps = Pse(t);
+                Dl = dsle(t);
+                Dv = dsve(t);
+            }
+            // The line ends at the critical point itself where the estimate
+            // misses its pressure by rounding alone.
+            if (t == Tc_ && std::fabs(Ps - Pc_) <= 1e-9 * Pc_) Ps = Pc_;
+            if (!iterate) return 0;
+            const kx::TReducedTemperature T(Tau(t));
+            const kx::TIsothermScope scope(T);
             double dl = Dl / Dcr_, dv = Dv / Dcr_;
+            // Each pass ends with φʳ at both densities; with φʳ_δ and φʳ_δδ
+            // from the same pass over the terms, they start the next pass's
+            // density iterations.
+            TPhaseValues L, V;
+            constexpr unsigned kNeed = kx::kPhir | kx::kPhirD | kx::kPhirDD;
             for (int n = 1;; ++n) {
-                dl = Newton_Raphson_Density(Ps, tau, dl, ErrMsg, ErrMsgMax, ErrCode);
-                dv = Newton_Raphson_Density(Ps, tau, dv, ErrMsg, ErrMsgMax, ErrCode);
+                dl = DensityIteration(Ps, T, dl, &L, ErrMsg, ErrMsgMax, ErrCode);
+                dv = DensityIteration(Ps, T, dv, &V, ErrMsg, ErrMsgMax, ErrCode);
                 Dl = dl * Dcr_;
                 Dv = dv * Dcr_;
                 if (dl == 0 || dv == 0) return fail(1, "Unknown Error");
                 const double Pold = Ps;
-                TPhirValues l, v;
-                PhirValues(dl, tau, kx::kPhir, l);
-                PhirValues(dv, tau, kx::kPhir, v);
-                const double Pnew = (l.phi - v.phi + kx::Ln(Dl / Dv)) * R_ * (t + dta) * Dl * Dv / (Dl - Dv) / 100;
+                L.delta = dl;
+                PhirValues(dl, T.tau, kNeed, L.v);
+                V.delta = dv;
+                PhirValues(dv, T.tau, kNeed, V.v);
+                const double Pnew =
+                    (L.v.phi - V.v.phi + kx::Ln(Dl / Dv)) * R_ * (t + dta) * Dl * Dv / (Dl - Dv) / 100;
                 // A faulted update (both densities on one root: Dl − Dv = 0)
                 // ends the step before it overwrites the last pressure.
                 kx::FpCheck();
@@ -541,9 +622,9 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
             if (!(SatFit_ && SatFit_->Temperature(P, t, S) && CloseStart(t))) {
                 t = tse(P);
                 S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
+                Dl = dsle(t);
+                Dv = dsve(t);
             }
-            Dl = dsle(t);
-            Dv = dsve(t);
             double Pcalc = 0;
             for (int n = 1;; ++n) {
                 Maxwell_Criterion_Ps(t, Pcalc, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
@@ -619,7 +700,9 @@ bool THelmholzFluid::SaturationByBracket(double t, double& Ps, double& Dl, doubl
     bool ok = false;
     Protected(
         [&]() -> double {
-            const double tau = Tau(t);
+            const kx::TReducedTemperature T(Tau(t));
+            const kx::TIsothermScope scope(T);
+            const double tau = T.tau;
             const double RT = R_ * (t + dta) * Dcr_ / 100;  // P = RT·δ·(1 + δφʳ_δ), bar
             auto pressure = [&](double d) {
                 TPhirValues r;
@@ -778,7 +861,7 @@ bool THelmholzFluid::SaturationState(double A, double X, bool ByPressure, bool W
                                      double& Ps, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                      std::int32_t& ErrCode) const {
     auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
-        return kx::CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
+        return CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
     // The ends of the saturation line as its two functions reach them: the
     // equation's saturation pressure at Tt_ may lie a little below Pt_ (or
@@ -793,7 +876,14 @@ bool THelmholzFluid::SaturationState(double A, double X, bool ByPressure, bool W
         return false;
     if (WithX && (out(X, 0, "<", "Vapour Fraction", "-", 6) || out(X, 1, ">", "Vapour Fraction", "-", 7)))
         return false;
-    if (ByPressure) {
+    if (ByPressure && A >= Pc_ && SaturationEnd(Tc_, false) <= Pc_) {
+        // At the critical pressure (and the hair above it admitted), where
+        // the line ends there, its end: the critical temperature.
+        Ps = A;
+        t = Tc_;
+        double ps = 0;
+        Maxwell_Criterion_Ps(Tc_, ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+    } else if (ByPressure) {
         Ps = A;
         Maxwell_Criterion_Ts(t, A, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
     } else {
@@ -843,10 +933,11 @@ KX_SAT_METHOD(SPX, true, S)
 // ---------------------------------------------------------------------------
 // Flash calculations
 
-double THelmholzFluid::PropertyOfFlashPT(double P, double T, bool Entropy) const {
+double THelmholzFluid::PropertyOfFlashPT(double P, double T, bool Entropy, double* Density) const {
     unsigned char msg[256];
     std::int32_t code = 0;
     double D = DPT(P, T, msg, 255, code);
+    if (Density) *Density = code == 0 ? D : 0.0;
     // A trial temperature outside the fluid's range (the root finder also
     // probes points it then discards) is taken at zero density; a density
     // that could not be solved ends the search.
@@ -866,6 +957,96 @@ double THelmholzFluid::PropertyOfFlashPT(double P, double T, bool Entropy) const
     return Entropy ? SDT(D, T) : HDT(D, T);
 }
 
+// Which root the density solver finds at a trial temperature is known
+// from the side of the flash: below the saturation temperature in the
+// two-phase pressure range the liquid (at or above the saturated-liquid
+// density), above it the vapour (at or below the saturated-vapour density,
+// any root above the critical temperature); at or above the critical
+// pressure, above the critical temperature, the one root of the isotherm.
+struct THelmholzFluid::TFlashTrial {
+    enum TSide { Liquid, Vapour, Supercritical, Other };
+    const THelmholzFluid& F;
+    double P;
+    bool Entropy;
+    TSide Side;
+    double D;  // the last trial's density; 0: none yet
+
+    double operator()(double T) {
+        double y = 0;
+        if (D > 0 && F.TrialByNewton(*this, T, y)) return y;
+        double Dnew = 0;
+        y = F.PropertyOfFlashPT(P, T, Entropy, &Dnew);
+        if (Dnew > 0) D = Dnew;
+        return y;
+    }
+    kx::TD2Function Function() {
+        return kx::TD2Function(this, [](const void* o, double, double T) {
+            return (*static_cast<TFlashTrial*>(const_cast<void*>(o)))(T);
+        });
+    }
+};
+
+bool THelmholzFluid::TrialByNewton(TFlashTrial& Trial, double T, double& y) const {
+    const double P = Trial.P;
+    if (Trial.Side == TFlashTrial::Other || !(T >= Tmin(P) && T <= Tmax)) return false;
+    // Above the critical pressure only a supercritical isotherm has one
+    // root beyond doubt.
+    if (Trial.Side == TFlashTrial::Supercritical && T < Tc_) return false;
+    // The saturated density that bounds the root, where the side needs one.
+    double bound = 0;
+    if ((Trial.Side == TFlashTrial::Liquid || (Trial.Side == TFlashTrial::Vapour && T < Tc_))) {
+        if (!CloseStart(T)) return false;
+        double Ps = 0, Dl = 0, Dv = 0;
+        SatFit_->State(T, Ps, Dl, Dv);
+        bound = Trial.Side == TFlashTrial::Liquid ? Dl * (1 - 1e-6) : Dv * (1 + 1e-6);
+    }
+    bool ok = false;
+    Protected(
+        [&]() -> double {
+            const TIsotherm I(*this, T);
+            const double tau = I.T.tau, RT = R_ * (T + dta) / 100;  // P = D·RT·(1 + δφʳ_δ), bar
+            const unsigned need = kx::kPhirD | kx::kPhirDD | kx::kPhirT | (Trial.Entropy ? kx::kPhir : 0u);
+            double D = Trial.D;
+            for (int n = 0; n < 16; ++n) {
+                const double delta = D / Dcr_;
+                const TPhirValues v = I.At(delta, need);
+                const double p = D * RT * (1 + delta * v.d);
+                const double slope = RT * (1 + 2 * delta * v.d + delta * delta * v.dd);
+                if (!(slope > 0)) return 0;
+                const double step = (p - P) / slope;
+                if (std::fabs(step) <= 1e-12 * D) {
+                    // The root's side: the one the density solver reaches.
+                    switch (Trial.Side) {
+                        case TFlashTrial::Liquid:
+                            if (!(D >= bound)) return 0;
+                            break;
+                        case TFlashTrial::Vapour:
+                            if (T < Tc_ && !(D <= bound)) return 0;
+                            break;
+                        default:
+                            break;
+                    }
+                    // A dilute gas's density is the solver's only to its
+                    // absolute tolerance, too coarse a share of it there to
+                    // stand for the solver's answer.
+                    if (!(D > kNewtonTrialLeastDensity)) return 0;
+                    if (Dmax > 0 && !(D < Dmax)) return 0;
+                    const double ht = tau * (Phiot(delta, tau) + v.t);
+                    y = Trial.Entropy ? R_ * (ht - Phio(delta, tau) - v.phi) : R_ * (T + dta) * (ht + delta * v.d + 1);
+                    kx::FpCheck();
+                    Trial.D = D;
+                    ok = true;
+                    return 0;
+                }
+                D -= step;
+                if (!(D > 0)) return 0;
+            }
+            return 0;
+        },
+        [] { return 0.0; });
+    return ok;
+}
+
 double THelmholzFluid::HPTFunction(double P, double T) const { return PropertyOfFlashPT(P, T, false); }
 double THelmholzFluid::SPTFunction(double P, double T) const { return PropertyOfFlashPT(P, T, true); }
 
@@ -881,7 +1062,7 @@ const THelmholzFluid::TFlashKind kEnthalpyFlash = {
     &THelmholzFluid::HPT,
     &THelmholzFluid::HDT,
     &THelmholzFluid::HPX,
-    [](const THelmholzFluid* f) { return kx::TD2Function::Bind<&THelmholzFluid::HPTFunction>(f); },
+    false,
     false,
 };
 
@@ -895,7 +1076,7 @@ const THelmholzFluid::TFlashKind kEntropyFlash = {
     &THelmholzFluid::SPT,
     &THelmholzFluid::SDT,
     &THelmholzFluid::SPX,
-    [](const THelmholzFluid* f) { return kx::TD2Function::Bind<&THelmholzFluid::SPTFunction>(f); },
+    true,
     true,
 };
 
@@ -952,7 +1133,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         return 0.0;
     };
     auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
-        return kx::CheckRange(value, limit, specifier, Code, K.Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
+        return CheckRange(value, limit, specifier, Code, K.Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
     const double margin = this->*K.Margin;
     Protected(
@@ -984,6 +1165,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                     if (ysl < ylo) ylo = ysl;
                 }
             }
+            bool folded = false;
             if (P >= Pc_) {
                 // Far beyond the melting line some equations give a negative
                 // heat capacity at the lowest temperatures: the isobar falls
@@ -991,6 +1173,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                 // bounds the flash (and keeps the search on the rising branch).
                 const double Tm = IsobarMinimum(P, Tlo, Thi, Dmax > 0 && P > Pmax_Dmax);
                 if (Tm > Tlo) {
+                    folded = true;
                     Tlo = Tm;
                     ylo = (this->*K.OfPT)(P, Tlo, ErrMsg, ErrMsgMax, ErrCode);
                     if (ErrCode != 0) return failedBound();
@@ -1026,7 +1209,19 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                 x = Y < Hc_ ? 0 : 1;
             }
 
-            const kx::TD2Function f = K.Callback(this);
+            // Each trial temperature's density starts from the last one's
+            // (the first from the saturated phase at the bracket's end).
+            TFlashTrial trial{*this, P, K.Entropy, TFlashTrial::Other, 0.0};
+            if (twoPhaseRange) {
+                trial.Side = x == 0 ? TFlashTrial::Liquid : TFlashTrial::Vapour;
+                trial.D = x == 0 ? Dl : Dv;
+            } else if (P >= Pc_ && !folded) {
+                // (On a folded isobar the heat capacity nears zero above
+                // the fold, where the least difference from the solver's
+                // density would move the temperature found.)
+                trial.Side = TFlashTrial::Supercritical;
+            }
+            const kx::TD2Function f = trial.Function();
             T = kx::KX_D2Solver(f, P, Y, Tlo, Thi, ylo, yhi, 1e-6, ErrMsg, ErrMsgMax, ErrCode);
             if (ErrCode == 26) {
                 // The interpolation can stall where the isobar is nearly
@@ -1133,8 +1328,8 @@ double THelmholzFluid::XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::i
             if (!SaturationState(T, 0, false, false, Name, t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode)) return 0.0;
             const double yl = Entropy ? SDT(Dl, T) : HDT(Dl, T);
             const double yv = Entropy ? SDT(Dv, T) : HDT(Dv, T);
-            if (kx::CheckRange(Y, yl - tol, "<", Code, Name, Quantity, Unit, low, ErrMsg, ErrMsgMax, ErrCode) ||
-                kx::CheckRange(Y, yv + tol, ">", Code, Name, Quantity, Unit, high, ErrMsg, ErrMsgMax, ErrCode))
+            if (CheckRange(Y, yl - tol, "<", Code, Name, Quantity, Unit, low, ErrMsg, ErrMsgMax, ErrCode) ||
+                CheckRange(Y, yv + tol, ">", Code, Name, Quantity, Unit, high, ErrMsg, ErrMsgMax, ErrCode))
                 return 0.0;
             return (Y - yl) / (yv - yl);
         });

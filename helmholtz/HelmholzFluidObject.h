@@ -19,6 +19,28 @@
 #include "helmholtz/HelmholzTerms.h"
 #include "helmholtz/SaturationFit.h"
 
+namespace kx {
+
+// The τ part of the temperature a step works at (a density or saturation
+// iteration), for the length of that step on this thread: every evaluation
+// of φʳ at that τ inside the step, through whichever slot or override it
+// passes, takes τ's powers from it instead of forming them again. The
+// scope lives on the step's stack and ends with it; nothing outlives a call.
+class TIsothermScope {
+public:
+    explicit TIsothermScope(const TReducedTemperature& T) : outer_(current_) { current_ = &T; }
+    ~TIsothermScope() { current_ = outer_; }
+    TIsothermScope(const TIsothermScope&) = delete;
+    TIsothermScope& operator=(const TIsothermScope&) = delete;
+    static const TReducedTemperature* Current() { return current_; }
+
+private:
+    const TReducedTemperature* outer_;
+    static inline thread_local const TReducedTemperature* current_ = nullptr;
+};
+
+}  // namespace kx
+
 class THelmholzFluid {
 public:
     using TMsg = unsigned char*;
@@ -154,6 +176,14 @@ public:
     struct TFlashKind;
 
 private:
+    // The evaluations of one temperature, its τ part formed once.
+    struct TIsotherm;
+    // φʳ, φʳ_δ and φʳ_δδ of one phase at delta, formed by one pass of the
+    // saturation iteration and taken by the next pass's density iteration.
+    struct TPhaseValues {
+        double delta = -1;
+        kx::TPhirValues v;
+    };
     enum class TSatResult { D, V, H, S, Sat };  // Sat: the saturation pressure or temperature
     enum class TFlashResult { T, X, D, V, H, S };
 
@@ -164,6 +194,8 @@ private:
     // temperature that lands there keeps the specified trajectory.
     bool CloseStart(double t) const { return SatFit_ && t >= SatFit_->Tlow() && t < SatFit_->Thigh() - 1; }
     double PengRobinsonDensity(double P, double t) const;
+    double DensityIteration(double ps, const kx::TReducedTemperature& T, double delta0, const TPhaseValues* known,
+                            TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     // The specified density search from its start; and the bracketed
     // search that Solve_DPT finishes with where that one fails.
     double SolveDensityFromStart(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
@@ -197,7 +229,14 @@ private:
     // Tlo up (Tlo unless the heat capacity there is negative); AtDmax: the
     // lowest state is the density limit at Tlo.
     double IsobarMinimum(double P, double Tlo, double Thi, bool AtDmax) const;
-    double PropertyOfFlashPT(double P, double T, bool Entropy) const;
+    // h or s at (P, T) for the flash (Density: where the state has one in
+    // the range, its density, else 0).
+    double PropertyOfFlashPT(double P, double T, bool Entropy, double* Density = nullptr) const;
+    // A trial temperature of the flash: its density by Newton steps from the
+    // last trial's, where the root reached is provably the one the density
+    // solver finds; else the solver's own answer.
+    struct TFlashTrial;
+    bool TrialByNewton(TFlashTrial& Trial, double T, double& y) const;
     void Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
                std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What, TMsg ErrMsg,
@@ -218,7 +257,11 @@ class THelmholzTableFluid : public THelmholzFluid {
 public:
     static kx::TPhirValues Evaluate(double Delta, double Tau, unsigned Need) {
         kx::TPhirValues r;
-        Residual::Add(kx::TReducedState(Delta, Tau), Need, r);
+        const kx::TReducedTemperature* T = kx::TIsothermScope::Current();
+        if (T && T->tau == Tau)
+            Residual::Add(kx::TReducedState(Delta, *T), Need, r);
+        else
+            Residual::Add(kx::TReducedState(Delta, Tau), Need, r);
         return r;
     }
     double Phir(double Delta, double Tau) const override { return Evaluate(Delta, Tau, kx::kPhir).phi; }

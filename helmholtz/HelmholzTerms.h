@@ -49,7 +49,9 @@ struct TExponent {
 // state: an integral power multiplies the repeated squares x, x², x⁴ … of
 // its set bits in the order kx::IntPower does (so the bits are the same),
 // the squares and the powers −4..59 are formed once; a fractional power is
-// exp(y ln x) with ln x formed once, the last one remembered.
+// exp(y ln x) with ln x formed once, each distinct one remembered. One
+// object may serve many evaluations at the same base (the τ powers of an
+// isotherm): what it remembers is what it would form again.
 class TPowers {
 public:
     explicit TPowers(double x) : x_(x) { sq_[0] = x; }
@@ -76,17 +78,22 @@ public:
 
     double Frac(double y) const {
         if (x_ == 0 && y > 0) return 0.0;
-        if (haveLast_ && y == lastY_) return lastValue_;
+        for (int i = 0; i < fracCount_; ++i)
+            if (fracY_[i] == y) return fracValue_[i];
         if (!(x_ > 0)) return Exp(y * Ln(x_));  // raises as the platform does
         if (!haveLn_) {
             ln_ = std::log(x_);
             haveLn_ = true;
         }
-        lastValue_ = Exp(y * ln_);
-        lastY_ = y;
-        haveLast_ = true;
-        return lastValue_;
+        const double v = Exp(y * ln_);
+        if (fracCount_ < kFracSlots) {
+            fracY_[fracCount_] = y;
+            fracValue_[fracCount_++] = v;
+        }
+        return v;
     }
+
+    double Base() const { return x_; }
 
 private:
     // A power not yet formed at this state.
@@ -113,16 +120,46 @@ private:
     mutable double pow_[64];                    // x^k at slot k + kLowest, for the slots of known_
     mutable std::uint64_t known_ = 0;
     mutable int levels_ = 1;
-    mutable double ln_ = 0, lastY_ = 0, lastValue_ = 0;
-    mutable bool haveLn_ = false, haveLast_ = false;
+    // The fractional powers formed so far (a table's few distinct
+    // exponents), each by the same operations as the first time.
+    static constexpr int kFracSlots = 12;
+    mutable double fracY_[kFracSlots], fracValue_[kFracSlots];
+    mutable int fracCount_ = 0;
+    mutable double ln_ = 0;
+    mutable bool haveLn_ = false;
 };
 
-// The reduced state with the powers every term shares.
+// The τ-dependent part of a reduced state: τ, 1/τ, 1/τ² and the powers of
+// τ. Formed once per temperature, it serves every density evaluated there
+// (the passes of a density or saturation iteration); an evaluation through
+// it gives the bits of one formed afresh.
+struct TReducedTemperature {
+    double tau, invTau, invTau2;  // 1/τ, 1/τ²
+    TPowers TauPow;
+    explicit TReducedTemperature(double Tau) : tau(Tau), invTau(1 / Tau), invTau2(invTau * invTau), TauPow(Tau) {}
+    TReducedTemperature(const TReducedTemperature&) = delete;
+    TReducedTemperature& operator=(const TReducedTemperature&) = delete;
+};
+
+// The reduced state with the powers every term shares: its own τ part, or
+// that of an isotherm formed before.
 struct TReducedState {
+private:
+    TReducedTemperature own_;
+
+public:
     double delta, tau, invTau, invTau2;  // 1/τ, 1/τ²
-    TPowers DeltaPow, TauPow;
-    TReducedState(double Delta, double Tau)
-        : delta(Delta), tau(Tau), invTau(1 / Tau), invTau2(invTau * invTau), DeltaPow(Delta), TauPow(Tau) {}
+    TPowers DeltaPow;
+    const TPowers& TauPow;
+    TReducedState(double Delta, double Tau) : TReducedState(Delta, Tau, nullptr) {}
+    TReducedState(double Delta, const TReducedTemperature& T) : TReducedState(Delta, T.tau, &T) {}
+    TReducedState(const TReducedState&) = delete;
+    TReducedState& operator=(const TReducedState&) = delete;
+
+private:
+    TReducedState(double Delta, double Tau, const TReducedTemperature* T)
+        : own_(T ? 1.0 : Tau), delta(Delta), tau(Tau), invTau(T ? T->invTau : own_.invTau),
+          invTau2(T ? T->invTau2 : own_.invTau2), DeltaPow(Delta), TauPow(T ? T->TauPow : own_.TauPow) {}
 };
 
 // n τ^t δ^d

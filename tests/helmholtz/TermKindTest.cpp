@@ -94,3 +94,39 @@ TEST(TermKinds, PartialPassesAndZeroDensity) {
 }
 
 }  // namespace
+
+namespace {
+
+// An isotherm's τ part, formed once and handed to evaluations at many
+// densities (in any order, each with its own derivatives), gives every bit
+// of an evaluation formed afresh: its remembered powers are the ones it
+// would form again.
+TEST(TermKinds, SharedTauPartGivesTheBitsOfAFreshOne) {
+    for (const KindCase& k : kKinds) {
+        for (double tau : {0.85, 1.15, 2.1}) {
+            const kx::TReducedTemperature T(tau);
+            int i = 0;
+            for (double delta : {1.8, 0.35, 0.95, 1e-3, 0.95, 2.4}) {
+                const unsigned need = ++i % 2 ? kx::kPhirAll : (kx::kPhirD | kx::kPhirDD);
+                TPhirValues shared, fresh;
+                k.add(kx::TReducedState(delta, T), need, shared);
+                k.add(kx::TReducedState(delta, tau), need, fresh);
+                for (double TPhirValues::*m : {&TPhirValues::phi, &TPhirValues::t, &TPhirValues::tt, &TPhirValues::d,
+                                               &TPhirValues::dd, &TPhirValues::dt})
+                    EXPECT_EQ(shared.*m, fresh.*m) << k.name << " at delta " << delta << ", tau " << tau;
+            }
+        }
+    }
+}
+
+// Powers of one base remembered across many exponents, integral and
+// fractional, more of them than it keeps: each equals the platform's power.
+TEST(TermKinds, RememberedPowersEqualThePlatformsPower) {
+    const kx::TPowers p(1.37);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = -6; k <= 70; ++k) EXPECT_EQ(p(static_cast<double>(k)), kx::Power(1.37, k)) << k;
+        for (int k = 1; k <= 30; ++k) EXPECT_EQ(p(k / 7.0), kx::Power(1.37, k / 7.0)) << k;
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "helmholtz/KX_H2O_FE_Lib_Root.h"
 #include "tests/helmholtz/SweepFluids.h"
 
 namespace {
@@ -124,6 +125,25 @@ TEST(ValidSaturation, EndPointsMeet) {
             F.PsatT(T, b.msg, 255, b.code);
             EXPECT_EQ(a.code + b.code, 0) << f.name << " at " << p << ": " << a.Msg() << b.Msg();
         }
+    }
+}
+
+// Water's saturation line ends at the critical point itself: its pressure at
+// Tc_ is Pc_ (the estimate there misses it by rounding alone), and its
+// temperature at Pc_ is Tc_; every fluid whose line ends at or below Pc_
+// answers Tc_ there too.
+TEST(ValidSaturation, LineEndsAtTheCriticalPoint) {
+    Call a, b;
+    EXPECT_EQ(H2O_FE->PsatT(H2O_FE->Tc_, a.msg, 255, a.code), H2O_FE->Pc_);
+    EXPECT_EQ(a.code, 0) << a.Msg();
+    EXPECT_EQ(H2O_FE->TsatP(H2O_FE->Pc_, b.msg, 255, b.code), H2O_FE->Tc_);
+    EXPECT_EQ(b.code, 0) << b.Msg();
+    for (const kx_sweep::TSweepFluid& f : kx_sweep::SweepFluids()) {
+        const THelmholzFluid& F = *f.fluid();
+        Call c, d;
+        if (F.PsatT(F.Tc_, c.msg, 255, c.code) > F.Pc_) continue;
+        EXPECT_EQ(F.TsatP(F.Pc_, d.msg, 255, d.code), F.Tc_) << f.name;
+        EXPECT_EQ(c.code + d.code, 0) << f.name << ": " << c.Msg() << d.Msg();
     }
 }
 
