@@ -1,6 +1,8 @@
 #include "helmholtz/KX_Ar_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/Ancillaries.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -64,7 +66,26 @@ constexpr kx::TGaussTerm kGauss[] = {
 };
 
 // Ideal part, same paper: φ° = ln δ + a1 + a2 τ + 1.5 ln τ.
-constexpr double a1 = 8.31666243, a2 = -4.94651164;
+constexpr kx::TIdealForm kIdeal{.a1 = 8.31666243, .a2 = -4.94651164, .a3 = 1.5};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_Ar_FE", .MM_ = 39.948, .R_ = 0.2081333, .Ac_ = 0.001, .Tc_ = -122.463 /* 150.687 K */,
+    .Tcr_ = -122.463, .Tc_Max_ = -122.47 /* 0.007 K below the critical point */, .Pc_ = 48.63,
+    .Pcr_ = 48.63 /* also the reducing pressure of the ancillaries */, .Dcr_ = 535.6, .Hc_ = -159.46,
+    .Tt_ = -189.3442 /* 83.8058 K */, .Pt_ = 0.68891, .Pmin = 0 /* not the triple-point pressure */,
+    .Pmax = 10000 /* 1000 MPa */, .Tmax = 700 - kx::kCelsiusZero /* 700 K */};
+
+// Ancillary equations of the same paper, rows (N, k) in θ = 1 − T/Tc:
+// ln(p/pc) = Σ/(1 − θ), ln(ρ'/ρc) = Σ, ln(ρ''/ρc) = Σ/(1 − θ); and this
+// system's own saturation-temperature estimate T/Tc = Σ A_i x^i in
+// x = ln(p/pc), whose leading 1.00028431 puts tse(Pcr_) 0.043 K above the
+// critical temperature.
+constexpr kx::TAncillaryTerm kPs[] = {{-5.9409785, 1}, {1.35538888, 1.5}, {-0.46497607, 2}, {-1.5399043, 4.5}};
+constexpr kx::TAncillaryTerm kDl[] = {
+    {1.5004262, 0.334}, {-0.3138129, 2.0 / 3.0}, {0.086461622, 7.0 / 3.0}, {-0.041477525, 4}};
+constexpr kx::TAncillaryTerm kDv[] = {
+    {-1.70695656, 0.345}, {-4.02739448, 5.0 / 6.0}, {1.55177558, 1}, {-2.30683228, 13.0 / 3.0}};
+constexpr kx::TAncillaryTerm kTs[] = {{1.00028431, 0}, {0.176003, 1}, {0.0230555, 2}, {0.00146448, 3}};
 
 }  // namespace
 
@@ -81,31 +102,7 @@ void KX_Ar_FE_Lib_Root_Finalize() {
     delete Ar_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TAr_FE::TAr_FE() {
-    Code = "KX_Ar_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 39.948;
-    R_ = 0.2081333;
-    Ac_ = 0.001;
-    Tc_ = -122.463;      // 150.687 K
-    Tcr_ = -122.463;
-    Tc_Max_ = -122.47;   // 0.007 K below the critical point
-    Pc_ = 48.63;
-    Pcr_ = 48.63;        // also the reducing pressure of the ancillaries
-    Dcr_ = 535.6;
-    Hc_ = -159.46;
-    Tt_ = -189.3442;     // 83.8058 K
-    Pt_ = 0.68891;
-    Pmin = 0;            // not the triple-point pressure
-    Pmax = 10000;        // 1000 MPa
-    Tmax = 700 - dta;    // 700 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TAr_FE::TAr_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates of Tegeler et al. (1999), with no branch: above the
 // critical temperature θ < 0 and its real powers are invalid operations,
@@ -113,32 +110,11 @@ TAr_FE::TAr_FE() {
 
 double TAr_FE::Pse(double t) const {
     const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Pcr_ * Exp((-5.9409785 * th + 1.35538888 * Power(th, 1.5) - 0.46497607 * Power(th, 2) -
-                       1.5399043 * Power(th, 4.5)) /
-                      (1 - th));
+    return Pcr_ * Exp(kx::AncillarySum(kPs, th) / (1 - th));
 }
-
-// This system's own correlation; its leading 1.00028431 puts tse(Pcr_)
-// 0.043 K above the critical temperature.
-double TAr_FE::tse(double p) const {
-    const double x = Ln(p / Pcr_);
-    return (Tcr_ + dta) * (1.00028431 + 0.176003 * x + 0.0230555 * Power(x, 2) + 0.00146448 * Power(x, 3)) -
-           273.15;
-}
-
-double TAr_FE::dsle(double t) const {
-    const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp(1.5004262 * Power(th, 0.334) - 0.3138129 * Power(th, 2.0 / 3.0) +
-                      0.086461622 * Power(th, 7.0 / 3.0) - 0.041477525 * Power(th, 4));
-}
-
+double TAr_FE::tse(double p) const { return (Tcr_ + dta) * kx::AncillarySum(kTs, Ln(p / Pcr_)) - 273.15; }
+double TAr_FE::dsle(double t) const { return Dcr_ * Exp(kx::AncillarySum(kDl, 1 - (t + dta) / (Tcr_ + dta))); }
 double TAr_FE::dsve(double t) const {
     const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp((-1.70695656 * Power(th, 0.345) - 4.02739448 * Power(th, 5.0 / 6.0) + 1.55177558 * th -
-                       2.30683228 * Power(th, 13.0 / 3.0)) /
-                      (1 - th));
+    return Dcr_ * Exp(kx::AncillarySum(kDv, th) / (1 - th));
 }
-
-double TAr_FE::Phio(double Delta, double Tau) const { return Ln(Delta) + a1 + a2 * Tau + 1.5 * Ln(Tau); }
-double TAr_FE::Phiot(double, double Tau) const { return a2 + 1.5 / Tau; }
-double TAr_FE::Phiott(double, double Tau) const { return -1.5 / Power(Tau, 2); }

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 12 polynomial, 25 exponential and 4 Gaussian terms.
 struct TAr_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TAr_FE : public THelmholzTableFluid<TAr_Residual> {
+class TAr_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TAr_Residual>> {
 public:
     TAr_FE();  // Create
 
@@ -19,9 +20,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 // The module's one argon object, owned here: created by the initialisation,

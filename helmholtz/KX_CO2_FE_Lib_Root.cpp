@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/SysMath.h"
+#include "helmholtz/Ancillaries.h"
+#include "helmholtz/FluidConstants.h"
 #include "helmholtz/FluidTransport.h"
 
 using kx::Exp;
@@ -71,9 +73,22 @@ constexpr std::int32_t kFirstNonAnalytic = 40;
 
 // Ideal part, same paper, Table 27: φ° = ln δ + a1 + a2 τ + a3 ln τ
 // + Σ a_i ln(1 − exp(−θ°_i τ)), i = 4..8.
-constexpr double a1 = 8.37304456, a2 = -3.70454304, a3 = 2.5;
-constexpr double kA[] = {1.99427042, 0.62105248, 0.41195293, 1.04028922, 0.08327678};  // a4..a8
-constexpr double kTheta0[] = {3.15163, 6.1119, 6.77708, 11.32384, 27.08792};       // θ°4..θ°8
+constexpr kx::TIdealPlanck kIdealPlanck[] = {
+    {1.99427042, 3.15163},   // 4
+    {0.62105248, 6.1119},    // 5
+    {0.41195293, 6.77708},   // 6
+    {1.04028922, 11.32384},  // 7
+    {0.08327678, 27.08792},  // 8
+};
+constexpr kx::TIdealForm kIdeal{.a1 = 8.37304456, .a2 = -3.70454304, .a3 = 2.5, .planck = kIdealPlanck};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_CO2_FE", .MM_ = 44.0098, .R_ = 0.1889241,
+    .Ac_ = 0.0938 /* the value the cubic start takes, not the published acentric factor */, .Tc_ = 30.9782,
+    .Tcr_ = 30.9782 /* 304.1282 K */, .Tc_Max_ = 30.9782 /* the Maxwell solution runs up to Tc */,
+    .Pc_ = 73.773, .Pcr_ = 73.773, .Dcr_ = 467.6, .Hc_ = -174.53, .Tt_ = -56.558 /* 216.592 K */, .Pt_ = 5.1795,
+    .Pmin = 0.01 /* below the triple-point pressure: the dilute gas */, .Pmax = 8000.0,
+    .Tmax = 1100 - kx::kCelsiusZero};
 
 kx::TNonAnalyticParts Parts(double Tau, double Delta, std::int32_t i) {
     const std::int32_t k = i - kFirstNonAnalytic;
@@ -81,6 +96,17 @@ kx::TNonAnalyticParts Parts(double Tau, double Delta, std::int32_t i) {
         throw std::out_of_range("no such non-analytic term");
     return kx::TNonAnalyticParts(kNonAnalytic[k], Delta, Tau);
 }
+
+// Ancillary equations of the same paper, rows (N, k) in θ = 1 − T/Tc:
+// ln(p/pc) = Σ/(1 − θ), ln(ρ'/ρc) = Σ, ln(ρ''/ρc) = Σ; and this system's
+// own saturation-temperature estimate T/Tc = Σ A_i x^i in x = ln(p/pc),
+// not the inverse of the vapour pressure.
+constexpr kx::TAncillaryTerm kPs[] = {{-7.0602087, 1}, {1.9391218, 1.5}, {-1.6463597, 2}, {-3.2995634, 4}};
+constexpr kx::TAncillaryTerm kDl[] = {
+    {1.9245108, 0.34}, {-0.62385555, 0.5}, {-0.32731127, 5.0 / 3.0}, {0.39245142, 11.0 / 6.0}};
+constexpr kx::TAncillaryTerm kDv[] = {
+    {-1.7074879, 0.34}, {-0.8227467, 0.5}, {-4.6008549, 1}, {-10.111178, 7.0 / 3.0}, {-29.742252, 14.0 / 3.0}};
+constexpr kx::TAncillaryTerm kTs[] = {{1, 0}, {0.151223, 1}, {0.0194924, 2}, {0.00132413, 3}};
 
 }  // namespace
 
@@ -98,31 +124,7 @@ void KX_CO2_FE_Lib_Root_Finalize() {
     delete CO2_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TCO2_FE::TCO2_FE() {
-    Code = "KX_CO2_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 44.0098;
-    R_ = 0.1889241;
-    Ac_ = 0.0938;  // the value the cubic start takes, not the published acentric factor
-    Tc_ = 30.9782;
-    Tcr_ = 30.9782;     // 304.1282 K
-    Tc_Max_ = 30.9782;  // the Maxwell solution runs up to the critical temperature
-    Pc_ = 73.773;
-    Pcr_ = 73.773;
-    Dcr_ = 467.6;
-    Hc_ = -174.53;
-    Tt_ = -56.558;  // 216.592 K
-    Pt_ = 5.1795;
-    Pmin = 0.01;  // below the triple-point pressure: the dilute gas
-    Pmax = 8000.0;
-    Tmax = 1100 - dta;
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TCO2_FE::TCO2_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates: the ancillary equations of Span and Wagner (1996),
 // θ = 1 − T/Tc. The real powers of θ fault above the critical temperature,
@@ -130,47 +132,11 @@ TCO2_FE::TCO2_FE() {
 
 double TCO2_FE::Pse(double t) const {
     const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Pcr_ * Exp((-7.0602087 * th + 1.9391218 * Power(th, 1.5) - 1.6463597 * Power(th, 2) -
-                       3.2995634 * Power(th, 4)) /
-                      (1 - th));
+    return Pcr_ * Exp(kx::AncillarySum(kPs, th) / (1 - th));
 }
-
-// This system's own correlation, not the inverse of Pse.
-double TCO2_FE::tse(double p) const {
-    const double x = Ln(p / Pcr_);
-    return (Tcr_ + dta) * (1 + 0.151223 * x + 0.0194924 * Power(x, 2) + 0.00132413 * Power(x, 3)) - 273.15;
-}
-
-double TCO2_FE::dsle(double t) const {
-    const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp(1.9245108 * Power(th, 0.34) - 0.62385555 * Power(th, 0.5) -
-                      0.32731127 * Power(th, 5.0 / 3.0) + 0.39245142 * Power(th, 11.0 / 6.0));
-}
-
-double TCO2_FE::dsve(double t) const {
-    const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp(-1.7074879 * Power(th, 0.34) - 0.8227467 * Power(th, 0.5) - 4.6008549 * th -
-                      10.111178 * Power(th, 7.0 / 3.0) - 29.742252 * Power(th, 14.0 / 3.0));
-}
-
-double TCO2_FE::Phio(double Delta, double Tau) const {
-    double r = Ln(Delta) + a1 + a2 * Tau + a3 * Ln(Tau);
-    for (std::size_t i = 0; i < std::size(kA); ++i) r += kA[i] * Ln(1 - Exp(-kTheta0[i] * Tau));
-    return r;
-}
-double TCO2_FE::Phiot(double, double Tau) const {
-    double r = a2 + a3 / Tau;
-    for (std::size_t i = 0; i < std::size(kA); ++i) r += kA[i] * kTheta0[i] * (1 / (1 - Exp(-kTheta0[i] * Tau)) - 1);
-    return r;
-}
-double TCO2_FE::Phiott(double, double Tau) const {
-    double r = -a3 / (Tau * Tau);
-    for (std::size_t i = 0; i < std::size(kA); ++i) {
-        const double e = Exp(-kTheta0[i] * Tau);
-        r -= kA[i] * kTheta0[i] * kTheta0[i] * e / ((1 - e) * (1 - e));
-    }
-    return r;
-}
+double TCO2_FE::tse(double p) const { return (Tcr_ + dta) * kx::AncillarySum(kTs, Ln(p / Pcr_)) - 273.15; }
+double TCO2_FE::dsle(double t) const { return Dcr_ * Exp(kx::AncillarySum(kDl, 1 - (t + dta) / (Tcr_ + dta))); }
+double TCO2_FE::dsve(double t) const { return Dcr_ * Exp(kx::AncillarySum(kDv, 1 - (t + dta) / (Tcr_ + dta))); }
 
 double TCO2_FE::Theta(double Tau, double Delta, std::int32_t i) const { return Parts(Tau, Delta, i).Theta(); }
 double TCO2_FE::DDelta(double Tau, double Delta, std::int32_t i) const { return Parts(Tau, Delta, i).DDelta(); }

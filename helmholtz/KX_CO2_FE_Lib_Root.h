@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 7 polynomial, 27 exponential, 5 Gaussian and 3 non-analytic
 // terms.
@@ -14,7 +15,7 @@ struct TCO2_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TCO2_FE : public THelmholzTableFluid<TCO2_Residual> {
+class TCO2_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TCO2_Residual>> {
 public:
     TCO2_FE();  // Create
 
@@ -22,9 +23,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 
     // The pieces of the non-analytic term i (40, 41 or 42) at (τ, δ): θ, Δ,
     // the derivatives of Δ and of Δ^b, ψ and its derivatives. The residual

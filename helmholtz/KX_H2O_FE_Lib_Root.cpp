@@ -6,6 +6,8 @@
 #include "core/KX_Utils.h"
 #include "core/PropertyFrame.h"
 #include "core/SysMath.h"
+#include "helmholtz/Ancillaries.h"
+#include "helmholtz/FluidConstants.h"
 #include "helmholtz/WaterIceLines.h"
 
 using kx::Exp;
@@ -20,9 +22,16 @@ constexpr double kTcK = kx::iapws95::Tc;
 
 // IAPWS R6-95(2018), Eq. (5) with Table 1: the ideal-gas part
 //   φ° = ln δ + n°1 + n°2 τ + n°3 ln τ + Σ n°_i ln(1 − exp(−γ°_i τ)), i = 4..8.
-constexpr double n1 = -8.3204464837497, n2 = 6.6832105275932, n3 = 3.00632;
-constexpr double kN0[] = {0.012436, 0.97315, 1.27950, 0.96956, 0.24873};                // n°4..n°8
-constexpr double kGamma0[] = {1.28728967, 3.53734222, 7.74073708, 9.24437796, 27.5075105};  // γ°4..γ°8
+// Rows (n°_i, γ°_i), i = 4..8.
+constexpr kx::TIdealPlanck kIdealPlanck[] = {
+    {0.012436, 1.28728967},  // 4
+    {0.97315, 3.53734222},   // 5
+    {1.27950, 7.74073708},   // 6
+    {0.96956, 9.24437796},   // 7
+    {0.24873, 27.5075105},   // 8
+};
+constexpr kx::TIdealForm kIdeal{
+    .a1 = -8.3204464837497, .a2 = 6.6832105275932, .a3 = 3.00632, .planck = kIdealPlanck};
 
 // Low-temperature extension of the ideal-gas part (IAPWS guideline, 2012),
 // added below 130 K, where it meets the formulation with its value and its
@@ -30,21 +39,25 @@ constexpr double kGamma0[] = {1.28728967, 3.53734222, 7.74073708, 9.24437796, 27
 constexpr double kE = 0.278296458178592;
 constexpr double kEps = kTcK / 130.0;
 
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_WS_IA95", .MM_ = kx::iapws95::MolarMass, .R_ = kx::iapws95::R, .Ac_ = 0.3443,
+    .Tc_ = kTcK - 273.15 /* 373.946 °C */, .Tcr_ = kTcK - 273.15,
+    .Tc_Max_ = 373.944 /* the Maxwell iteration falls onto one root from 373.945 °C */, .Pc_ = 220.64,
+    // The density search starts from the saturated liquid at every pressure
+    // below the critical temperature: the cubic start misses the compressed
+    // liquid of water by so much that the search finds no bracket.
+    .Pcr_ = 1e5, .Dcr_ = kx::iapws95::Rhoc, .Hc_ = 2084.256256 /* h at the critical point, Tc and 322 kg/m3 */,
+    .Tt_ = 0.01, .Pt_ = 0.00611654771 /* the formulation's own saturation pressure at 273.16 K */, .Pmin = 1e-6,
+    .Pmax = 10000.0 /* 1000 MPa and 1273.15 K: the range of validity of IAPWS-95 */, .Tmax = 1000.0};
+
 // Ancillary saturation equations of Wagner and Pruß (2002), Eqs. (2.5),
 // (2.6), (2.7), with ϑ = 1 − T/Tc.
-constexpr double kPs[] = {-7.85951783, 1.84408259, -11.7866497, 22.6807411, -15.9618719, 1.80122502};
-constexpr double kPsExp[] = {1, 1.5, 3, 3.5, 4, 7.5};
-constexpr double kDl[] = {1.99274064, 1.09965342, -0.510839303, -1.75493479, -45.5170352, -6.74694450e5};
-constexpr double kDlExp[] = {1.0 / 3, 2.0 / 3, 5.0 / 3, 16.0 / 3, 43.0 / 3, 110.0 / 3};
-constexpr double kDv[] = {-2.03150240, -2.68302940, -5.38626492, -17.2991605, -44.7586581, -63.9201063};
-constexpr double kDvExp[] = {2.0 / 6, 4.0 / 6, 8.0 / 6, 18.0 / 6, 37.0 / 6, 71.0 / 6};
-
-template <std::size_t N>
-double Series(const double (&a)[N], const double (&e)[N], double x) {
-    double r = 0;
-    for (std::size_t i = 0; i < N; ++i) r += a[i] * Power(x, e[i]);
-    return r;
-}
+constexpr kx::TAncillaryTerm kPs[] = {{-7.85951783, 1},  {1.84408259, 1.5}, {-11.7866497, 3},
+                                      {22.6807411, 3.5}, {-15.9618719, 4}, {1.80122502, 7.5}};
+constexpr kx::TAncillaryTerm kDl[] = {{1.99274064, 1.0 / 3},   {1.09965342, 2.0 / 3},  {-0.510839303, 5.0 / 3},
+                                      {-1.75493479, 16.0 / 3}, {-45.5170352, 43.0 / 3}, {-6.74694450e5, 110.0 / 3}};
+constexpr kx::TAncillaryTerm kDv[] = {{-2.03150240, 2.0 / 6},  {-2.68302940, 4.0 / 6},  {-5.38626492, 8.0 / 6},
+                                      {-17.2991605, 18.0 / 6}, {-44.7586581, 37.0 / 6}, {-63.9201063, 71.0 / 6}};
 
 // Ranges of the solid's lines in the library's units.
 constexpr double kPtLines = ice::Pt / 1e5;                       // bar(a)
@@ -63,32 +76,8 @@ void KX_H2O_FE_Lib_Root_Finalize() {
     delete H2O_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TH2O_FE::TH2O_FE() {
-    Code = "KX_WS_IA95";
-    MM_ = kx::iapws95::MolarMass;
-    R_ = kx::iapws95::R;
-    Ac_ = 0.3443;
-    Tc_ = kTcK - 273.15;  // 373.946 °C
-    Tcr_ = Tc_;
-    Tc_Max_ = 373.944;  // the Maxwell iteration falls onto one root from 373.945 °C
-    Pc_ = 220.64;
-    // The density search starts from the saturated liquid at every pressure
-    // below the critical temperature: the cubic start misses the compressed
-    // liquid of water by so much that the search finds no bracket.
-    Pcr_ = 1e5;
-    Dcr_ = kx::iapws95::Rhoc;
-    Hc_ = 2084.256256;  // h at the critical point, Tc and 322 kg/m3
-    Tt_ = 0.01;
-    Pt_ = 0.00611654771;  // the formulation's own saturation pressure at 273.16 K
-    Pmin = 1e-6;
-    Pmax = 10000.0;  // 1000 MPa and 1273.15 K: the range of validity of IAPWS-95
-    Tmax = 1000.0;
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
+TH2O_FE::TH2O_FE() : TIdealFormFluid(kIdeal) {
+    kx::ApplyConstants(*this, kConstants);
 
     // The estimates take over from the Maxwell solution at Tc_Max_; they
     // are shifted there onto it, the shift fading to nothing at the critical
@@ -110,7 +99,7 @@ double TH2O_FE::ShiftWeight(double t) const { return t > Tc_Max_ ? (Tc_ - t) / (
 
 double TH2O_FE::Pse(double t) const {
     const double T = t + dta, th = 1 - T / kTcK;
-    return Pc_ * Exp(kTcK / T * Series(kPs, kPsExp, th)) + shiftP_ * ShiftWeight(t);
+    return Pc_ * Exp(kTcK / T * kx::AncillarySum(kPs, th)) + shiftP_ * ShiftWeight(t);
 }
 
 // The inverse of Pse, to the last digits: the saturation-temperature
@@ -123,17 +112,17 @@ double TH2O_FE::tse(double p) const {
 
 double TH2O_FE::dsle(double t) const {
     const double th = 1 - (t + dta) / kTcK;
-    return Dcr_ * (1 + Series(kDl, kDlExp, th)) + shiftDl_ * ShiftWeight(t);
+    return Dcr_ * (1 + kx::AncillarySum(kDl, th)) + shiftDl_ * ShiftWeight(t);
 }
 
 double TH2O_FE::dsve(double t) const {
     const double th = 1 - (t + dta) / kTcK;
-    return Dcr_ * Exp(Series(kDv, kDvExp, th)) + shiftDv_ * ShiftWeight(t);
+    return Dcr_ * Exp(kx::AncillarySum(kDv, th)) + shiftDv_ * ShiftWeight(t);
 }
 
+// The formulation's ideal part, and below 130 K (τ > ε) its extension.
 double TH2O_FE::Phio(double Delta, double Tau) const {
-    double r = Ln(Delta) + n1 + n2 * Tau + n3 * Ln(Tau);
-    for (std::size_t i = 0; i < std::size(kN0); ++i) r += kN0[i] * Ln(1 - Exp(-kGamma0[i] * Tau));
+    double r = TIdealFormFluid::Phio(Delta, Tau);
     if (Tau > kEps) {
         r += kE * (-1 / (2 * Tau) - 3 / (kEps * kEps) * (Tau + kEps) * Ln(Tau / kEps) - 9 / (2 * kEps) +
                    9 * Tau / (2 * kEps * kEps) + Tau * Tau / (2 * kEps * kEps * kEps));
@@ -141,9 +130,8 @@ double TH2O_FE::Phio(double Delta, double Tau) const {
     return r;
 }
 
-double TH2O_FE::Phiot(double, double Tau) const {
-    double r = n2 + n3 / Tau;
-    for (std::size_t i = 0; i < std::size(kN0); ++i) r += kN0[i] * kGamma0[i] * (1 / (1 - Exp(-kGamma0[i] * Tau)) - 1);
+double TH2O_FE::Phiot(double Delta, double Tau) const {
+    double r = TIdealFormFluid::Phiot(Delta, Tau);
     if (Tau > kEps) {
         r += kE * (1 / (2 * Tau * Tau) - 3 / (Tau * kEps) - 3 / (kEps * kEps) * Ln(Tau / kEps) +
                    3 / (2 * kEps * kEps) + Tau / (kEps * kEps * kEps));
@@ -151,12 +139,8 @@ double TH2O_FE::Phiot(double, double Tau) const {
     return r;
 }
 
-double TH2O_FE::Phiott(double, double Tau) const {
-    double r = -n3 / (Tau * Tau);
-    for (std::size_t i = 0; i < std::size(kN0); ++i) {
-        const double e = Exp(-kGamma0[i] * Tau);
-        r -= kN0[i] * kGamma0[i] * kGamma0[i] * e / ((1 - e) * (1 - e));
-    }
+double TH2O_FE::Phiott(double Delta, double Tau) const {
+    double r = TIdealFormFluid::Phiott(Delta, Tau);
     if (Tau > kEps) {
         const double d = 1 / kEps - 1 / Tau;
         r += kE * d * d * d;

@@ -15,6 +15,7 @@
 
 #include "helmholtz/HelmholzFluidObject.h"
 #include "helmholtz/IAPWS95Residual.h"
+#include "helmholtz/IdealParts.h"
 
 struct TH2O_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r) {
@@ -22,7 +23,7 @@ struct TH2O_Residual {
     }
 };
 
-class TH2O_FE : public THelmholzTableFluid<TH2O_Residual> {
+class TH2O_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TH2O_Residual>> {
 public:
     TH2O_FE();  // Create
 

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -23,10 +24,9 @@ constexpr kx::TGaussTerm Bell(double N, double t, double d, double phi, double b
 }
 
 // Ideal part: φ° = ln δ + 1.5 ln τ + a1 + a2 τ + Σ a_k ln(1 − exp(b_k τ)),
-// rows (a_k, b_k) for k = 3..K.
-struct TPlanckRow {
-    double a, b;
-};
+// rows (a_k, b_k) for k = 3..K as published; b_k < 0, the Planck-Einstein
+// term's θ = −b_k.
+constexpr kx::TIdealPlanck Planck(double a, double b) { return {a, -b}; }
 
 // Normal hydrogen, published tables.
 constexpr kx::TPolyTerm kNormalPoly[] = {
@@ -49,12 +49,12 @@ constexpr kx::TGaussTerm kNormalGauss[] = {
     Bell(-0.0231752, 7.249, 1, -2.506, -0.2785, 0.7204, 0.67),   // 13
     Bell(0.0557346, 2.986, 1, -1.607, -0.3967, 1.5445, 1.662),   // 14
 };
-constexpr TPlanckRow kNormalIdeal[] = {
-    {1.616, -16.0205159149},   // 3
-    {-0.4117, -22.6580178006}, // 4
-    {-0.792, -60.0090511389},  // 5
-    {0.758, -74.9434303817},   // 6
-    {1.217, -206.9392065168},  // 7
+constexpr kx::TIdealPlanck kNormalIdeal[] = {
+    Planck(1.616, -16.0205159149),   // 3
+    Planck(-0.4117, -22.6580178006), // 4
+    Planck(-0.792, -60.0090511389),  // 5
+    Planck(0.758, -74.9434303817),   // 6
+    Planck(1.217, -206.9392065168),  // 7
 };
 
 // Parahydrogen, published tables.
@@ -78,14 +78,14 @@ constexpr kx::TGaussTerm kParaGauss[] = {
     Bell(-0.0401766, 6.791, 1, -2.1341, -0.2383, 0.6832, 0.6319), // 13
     Bell(0.119510, 3.19, 1, -1.777, -0.3253, 1.493, 1.7104),      // 14
 };
-constexpr TPlanckRow kParaIdeal[] = {
-    {4.30256, -15.1496751472},  // 3
-    {13.0289, -25.0925982148},  // 4
-    {-47.7365, -29.4735563787}, // 5
-    {50.0013, -35.4059141417},  // 6
-    {-18.6261, -40.724998482},  // 7
-    {0.993973, -163.7925799988},// 8
-    {0.536078, -309.2173173842},// 9
+constexpr kx::TIdealPlanck kParaIdeal[] = {
+    Planck(4.30256, -15.1496751472),  // 3
+    Planck(13.0289, -25.0925982148),  // 4
+    Planck(-47.7365, -29.4735563787), // 5
+    Planck(50.0013, -35.4059141417),  // 6
+    Planck(-18.6261, -40.724998482),  // 7
+    Planck(0.993973, -163.7925799988),// 8
+    Planck(0.536078, -309.2173173842),// 9
 };
 
 // Orthohydrogen, published tables.
@@ -109,17 +109,16 @@ constexpr kx::TGaussTerm kOrthoGauss[] = {
     Bell(-0.087654, 7.589, 1, -2.072, -0.4415, 0.6587, 0.3976),  // 13
     Bell(0.647088, 3.946, 1, -1.306, -0.5743, 1.4327, 0.9626),   // 14
 };
-constexpr TPlanckRow kOrthoIdeal[] = {
-    {2.54151, -25.7676098736},  // 3
-    {-2.3661, -43.4677904877},  // 4
-    {1.00365, -66.044551475},   // 5
-    {1.22447, -209.7531607465}, // 6
+constexpr kx::TIdealPlanck kOrthoIdeal[] = {
+    Planck(2.54151, -25.7676098736),  // 3
+    Planck(-2.3661, -43.4677904877),  // 4
+    Planck(1.00365, -66.044551475),   // 5
+    Planck(1.22447, -209.7531607465), // 6
 };
 
 // Everything in which the forms differ. Temperatures in °C unless marked K.
 struct TFormData {
-    const char* Code;
-    double Tc, TcMax, Pc, Dcr, Hc, Tt, Pt;
+    kx::TFluidConstants constants;
     // Ancillaries: vapour pressure Pse (c1..c4, exponents e3, e4), tse
     // (A0..A3), and below/above the branch temperature Tb (K) the densities
     // dsle (B0..B2 / Q2, Q1, Q0) and dsve (C0..C3 / G2, G1, G0).
@@ -128,38 +127,52 @@ struct TFormData {
     double Tb;
     double B0, B1, B2, Q2, Q1, Q0;
     double C0, C1, C2, C3, G2, G1, G0;
-    double a1, a2;
-    std::span<const TPlanckRow> ideal;
+    kx::TIdealForm ideal;
     std::span<const kx::TPolyTerm> poly;
     std::span<const kx::TExpTerm> exp;
     std::span<const kx::TGaussTerm> gauss;
 };
 
+// What the forms share: molar mass, gas constant (8.314472 J/(mol K) /
+// 2.01588 g/mol), the acentric factor of the cubic start and the range; the
+// reducing temperature and pressure are the critical ones, the critical
+// density is the published one in mol/dm³ × 2.01588 and Hc_ the equation's
+// enthalpy at δ = τ = 1.
+constexpr kx::TFluidConstants FormConstants(const char* Code, double Tc, double TcMax, double Pc, double Dcr,
+                                            double Hc, double Tt, double Pt) {
+    return {.Code = Code, .MM_ = 2.01588, .R_ = 4.124488, .Ac_ = -0.218, .Tc_ = Tc, .Tcr_ = Tc, .Tc_Max_ = TcMax,
+            .Pc_ = Pc, .Pcr_ = Pc, .Dcr_ = Dcr, .Hc_ = Hc, .Tt_ = Tt, .Pt_ = Pt, .Pmin = Pt, .Pmax = 20000,
+            .Tmax = 1000 - kx::kCelsiusZero};
+}
+
 // The vapour-pressure coefficients are those published with the equations
 // of state; the other ancillaries are this system's own fits.
 constexpr TFormData kForms[] = {
-    {"KX_H2_FE", -240.005, -241.005, 12.964, 31.262, 298.16, -259.193, 0.0736,
+    {FormConstants("KX_H2_FE", -240.005, -241.005, 12.964, 31.262, 298.16, -259.193, 0.0736),
      -4.89789, 0.988558, 0.349689, 2, 0.499356, 2.85,
      0.9998643, 0.211, 0.02754, 0.001621,
      31,
      1.0354, -0.9035, 2.5524, -2.355, 144.07, -2151.6,
      -0.1645, -11.009, 19.385, -28.114, 2.278, -139.93, 2161.5,
-     -1.4579856475, 1.888076782, kNormalIdeal, kNormalPoly, kNormalExp, kNormalGauss},
-    {"KX_H2p_FE", -240.212, -241.5, 12.858, 31.323, 295.63, -259.347, 0.07041,
+     {.a1 = -1.4579856475, .a2 = 1.888076782, .a3 = 1.5, .planck = kNormalIdeal},
+     kNormalPoly, kNormalExp, kNormalGauss},
+    {FormConstants("KX_H2p_FE", -240.212, -241.5, 12.858, 31.323, 295.63, -259.347, 0.07041),
      -4.87767, 1.03359, 0.82668, 2.65, -0.129412, 7.4,
      0.9996415, 0.2109, 0.02753, 0.001625,
      30,
      1.0256, -0.9394, 2.5835, -0.6875, 38.587, -484.9,
      -0.1617, -11.05, 19.449, -28.126, 0.6735, -38.446, 558.12,
-     -1.4485891134, 1.884521239, kParaIdeal, kParaPoly, kParaExp, kParaGauss},
+     {.a1 = -1.4485891134, .a2 = 1.884521239, .a3 = 1.5, .planck = kParaIdeal},
+     kParaPoly, kParaExp, kParaGauss},
     // Tc_Max_ of orthohydrogen is that of normal hydrogen, not Tc − 1 K.
-    {"KX_H2o_FE", -239.93, -241.005, 13.1065, 31.136, 299.97, -259.142, 0.07461,
+    {FormConstants("KX_H2o_FE", -239.93, -241.005, 13.1065, 31.136, 299.97, -259.142, 0.07461),
      -4.88684, 1.0531, 0.856947, 2.7, -0.185355, 6.2,
      0.9997102, 0.211, 0.0276, 0.001638,
      31,
      1.028, -0.9242, 2.5892, -1.996, 121.46, -1795.8,
      -0.1566, -10.851, 18.706, -27.382, 1.8775, -114.73, 1765.4,
-     -1.4675442336, 1.8845068862, kOrthoIdeal, kOrthoPoly, kOrthoExp, kOrthoGauss},
+     {.a1 = -1.4675442336, .a2 = 1.8845068862, .a3 = 1.5, .planck = kOrthoIdeal},
+     kOrthoPoly, kOrthoExp, kOrthoGauss},
 };
 
 template <THydrogenForm Form>
@@ -177,31 +190,8 @@ void THydrogen_Residual<Form>::Add(const kx::TReducedState& s, unsigned Need, kx
 }
 
 template <THydrogenForm Form>
-THydrogenFluid<Form>::THydrogenFluid() {
-    const TFormData& k = Data<Form>();
-    this->Code = k.Code;
-    this->SatFit_ = kx::SaturationFitOf(this->Code.view());
-    this->MM_ = 2.01588;
-    this->R_ = 4.124488;  // 8.314472 J/(mol K) / 2.01588 g/mol
-    this->Ac_ = -0.218;
-    this->Tc_ = k.Tc;
-    this->Tcr_ = k.Tc;
-    this->Tc_Max_ = k.TcMax;
-    this->Pc_ = k.Pc;
-    this->Pcr_ = k.Pc;
-    this->Dcr_ = k.Dcr;  // published critical density, mol/dm³ × 2.01588
-    this->Hc_ = k.Hc;    // the equation's enthalpy at δ = τ = 1
-    this->Tt_ = k.Tt;
-    this->Pt_ = k.Pt;
-    this->Pmin = this->Pt_;
-    this->Pmax = 20000;
-    this->Tmax = 1000 - this->dta;
-    this->Dmax = 0;
-    this->Pmax_Dmax = 0;
-    this->dH = 1e-6;
-    this->dS = 1e-6;
-    this->dH_XTH = 1e-6;
-    this->dS_XTS = 0.001;
+THydrogenFluid<Form>::THydrogenFluid() : THydrogenFluid::TIdealFormFluid(Data<Form>().ideal) {
+    kx::ApplyConstants(*this, Data<Form>().constants);
 }
 
 // Saturation estimates, θ = 1 − T/Tc. Above Tc, θ < 0 and the fractional
@@ -243,38 +233,6 @@ double THydrogenFluid<Form>::dsve(double t) const {
         return this->Dcr_ * Exp(k.C0 + k.C1 * th + k.C2 * Power(th, 2) + k.C3 * Power(th, 3));
     }
     return k.G2 * Power(T, 2) + k.G1 * T + k.G0;
-}
-
-// The b_k are negative: 0 < 1 − exp(b_k τ) < 1 for every τ > 0.
-
-template <THydrogenForm Form>
-double THydrogenFluid<Form>::Phio(double Delta, double Tau) const {
-    const TFormData& k = Data<Form>();
-    double sum = 0;
-    for (const TPlanckRow& e : k.ideal) sum += e.a * Ln(1 - Exp(e.b * Tau));
-    return Ln(Delta) + 1.5 * Ln(Tau) + k.a1 + k.a2 * Tau + sum;
-}
-
-template <THydrogenForm Form>
-double THydrogenFluid<Form>::Phiot(double, double Tau) const {
-    const TFormData& k = Data<Form>();
-    double sum = 0;
-    for (const TPlanckRow& e : k.ideal) {
-        const double x = Exp(e.b * Tau);
-        sum += e.a * e.b * x / (1 - x);
-    }
-    return 1.5 / Tau + k.a2 - sum;
-}
-
-template <THydrogenForm Form>
-double THydrogenFluid<Form>::Phiott(double, double Tau) const {
-    const TFormData& k = Data<Form>();
-    double sum = 0;
-    for (const TPlanckRow& e : k.ideal) {
-        const double q = Exp(e.b * Tau) / (1 - Exp(e.b * Tau));
-        sum += e.a * e.b * e.b * q * (q + 1);
-    }
-    return -1.5 / (Tau * Tau) - sum;
 }
 
 template struct THydrogen_Residual<THydrogenForm::Normal>;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 enum class THydrogenForm { Normal, Para, Ortho };
 
@@ -20,7 +21,7 @@ struct THydrogen_Residual {
 };
 
 template <THydrogenForm Form>
-class THydrogenFluid : public THelmholzTableFluid<THydrogen_Residual<Form>> {
+class THydrogenFluid : public kx::TIdealFormFluid<THelmholzTableFluid<THydrogen_Residual<Form>>> {
 public:
     THydrogenFluid();  // Create
 
@@ -28,9 +29,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 extern template class THydrogenFluid<THydrogenForm::Normal>;

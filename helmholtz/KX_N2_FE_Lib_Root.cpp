@@ -1,6 +1,8 @@
 #include "helmholtz/KX_N2_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/Ancillaries.h"
+#include "helmholtz/FluidConstants.h"
 #include "helmholtz/FluidTransport.h"
 
 using kx::Exp;
@@ -61,8 +63,17 @@ constexpr kx::TGaussTerm kGauss[] = {
 
 // Ideal part, same paper: φ° = ln δ + 2.5 ln τ + a2 + a3 τ + a4 τ^(−1)
 // + a5 τ^(−2) + a6 τ^(−3) + a7 ln(1 − exp(−a8 τ)).
-constexpr double a2 = -12.76952708, a3 = -0.00784163, a4 = -1.934819e-4, a5 = -1.247742e-5, a6 = 6.678326e-8,
-                 a7 = 1.012941, a8 = 26.65788;
+// The form's a1, a2, a3 are a2, a3 and 2.5 here; the rows a4..a6 as (n, t)
+// and (a7, a8) as (v, θ).
+constexpr kx::TIdealPower kIdealPower[] = {{-1.934819e-4, -1}, {-1.247742e-5, -2}, {6.678326e-8, -3}};
+constexpr kx::TIdealPlanck kIdealPlanck[] = {{1.012941, 26.65788}};
+constexpr kx::TIdealForm kIdeal{
+    .a1 = -12.76952708, .a2 = -0.00784163, .a3 = 2.5, .power = kIdealPower, .planck = kIdealPlanck};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_N2_FE", .MM_ = 28.01348, .R_ = 0.2968039, .Ac_ = 0.045, .Tc_ = -146.958 /* 126.192 K */,
+    .Tcr_ = -146.958, .Tc_Max_ = -146.958, .Pc_ = 33.958, .Pcr_ = 33.958, .Dcr_ = 313.3, .Hc_ = 29.2327,
+    .Tt_ = -209.999, .Pt_ = 0.12523, .Pmin = 0.12523, .Pmax = 22000, .Tmax = 1000 - kx::kCelsiusZero};
 
 // Stephan, K.; Krauss, R.; Laesecke, A.: Viscosity and thermal conductivity
 // of nitrogen for a wide range of fluid states. J. Phys. Chem. Ref. Data 16
@@ -85,6 +96,19 @@ constexpr double f1 = 0.95185202, f2 = 1.0205422;
 constexpr double kCondScale = 4.17;
 constexpr double B1 = 3.3373542, B2 = 0.37098251, B3 = 0.89913456, B4 = 0.16972505;
 
+// Ancillary equations, rows (N, k) in θ = 1 − T/Tr: ln(p/pr) = Σ/(1 − θ),
+// ln(ρ'/ρr) = Σ, ln(ρ''/ρr) = Σ/(1 − θ); and this system's saturation-
+// temperature estimate T/Tr = Σ A_i x^i in x = ln(p/pr).
+constexpr kx::TAncillaryTerm kPs[] = {{-6.12445284, 1}, {1.2632722, 1.5}, {-0.765910082, 2.5}, {-1.77570564, 5}};
+constexpr kx::TAncillaryTerm kDl[] = {
+    {1.48654237, 0.3294}, {-0.280476066, 2.0 / 3.0}, {0.0894143085, 8.0 / 3.0}, {-0.119879866, 35.0 / 6.0}};
+constexpr kx::TAncillaryTerm kDv[] = {{-1.70127164, 0.34},
+                                      {-3.70402649, 5.0 / 6.0},
+                                      {1.29859383, 7.0 / 6.0},
+                                      {-0.561424977, 13.0 / 6.0},
+                                      {-2.68505381, 14.0 / 3.0}};
+constexpr kx::TAncillaryTerm kTs[] = {{0.999829171, 0}, {0.168798, 1}, {0.0209056, 2}, {0.00120029, 3}};
+
 }  // namespace
 
 void TN2_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r) {
@@ -100,31 +124,7 @@ void KX_N2_FE_Lib_Root_Finalize() {
     delete N2_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TN2_FE::TN2_FE() {
-    Code = "KX_N2_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 28.01348;
-    R_ = 0.2968039;
-    Ac_ = 0.045;
-    Tc_ = -146.958;  // 126.192 K
-    Tcr_ = -146.958;
-    Tc_Max_ = -146.958;
-    Pc_ = 33.958;
-    Pcr_ = 33.958;
-    Hc_ = 29.2327;
-    Dcr_ = 313.3;
-    Tt_ = -209.999;
-    Pt_ = 0.12523;
-    Pmin = Pt_;
-    Pmax = 22000;
-    Tmax = 1000 - dta;
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TN2_FE::TN2_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates, without a branch: above the reducing temperature
 // θ < 0 and a real power of it faults, which the calling saturation step
@@ -132,43 +132,13 @@ TN2_FE::TN2_FE() {
 
 double TN2_FE::Pse(double t) const {
     const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Pcr_ * Exp((1 / (1 - th)) * (-6.12445284 * th + 1.2632722 * Power(th, 1.5) -
-                                        0.765910082 * Power(th, 2.5) - 1.77570564 * Power(th, 5)));
+    return Pcr_ * Exp((1 / (1 - th)) * kx::AncillarySum(kPs, th));
 }
-
-double TN2_FE::tse(double p) const {
-    const double x = Ln(p / Pcr_);
-    const double T = (Tcr_ + dta) * (0.999829171 + 0.168798 * x + 0.0209056 * Power(x, 2) + 0.00120029 * Power(x, 3));
-    return T - 273.15;
-}
-
-double TN2_FE::dsle(double t) const {
-    const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp(1.48654237 * Power(th, 0.3294) - 0.280476066 * Power(th, 2.0 / 3.0) +
-                      0.0894143085 * Power(th, 8.0 / 3.0) - 0.119879866 * Power(th, 35.0 / 6.0));
-}
-
+double TN2_FE::tse(double p) const { return (Tcr_ + dta) * kx::AncillarySum(kTs, Ln(p / Pcr_)) - 273.15; }
+double TN2_FE::dsle(double t) const { return Dcr_ * Exp(kx::AncillarySum(kDl, 1 - (t + dta) / (Tcr_ + dta))); }
 double TN2_FE::dsve(double t) const {
     const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp((1 / (1 - th)) * (-1.70127164 * Power(th, 0.34) - 3.70402649 * Power(th, 5.0 / 6.0) +
-                                        1.29859383 * Power(th, 7.0 / 6.0) - 0.561424977 * Power(th, 13.0 / 6.0) -
-                                        2.68505381 * Power(th, 14.0 / 3.0)));
-}
-
-double TN2_FE::Phio(double Delta, double Tau) const {
-    return Ln(Delta) + 2.5 * Ln(Tau) + a2 + a3 * Tau + a4 * Power(Tau, -1) + a5 * Power(Tau, -2) +
-           a6 * Power(Tau, -3) + a7 * Ln(1 - Exp(-a8 * Tau));
-}
-double TN2_FE::Phiot(double, double Tau) const {
-    return (2.5 + a3 * Tau - a4 * Power(Tau, -1) - 2 * a5 * Power(Tau, -2) - 3 * a6 * Power(Tau, -3) +
-            a7 * a8 * Tau / (Exp(a8 * Tau) - 1)) /
-           Tau;
-}
-double TN2_FE::Phiott(double, double Tau) const {
-    const double e = Exp(a8 * Tau);
-    return (-2.5 + 2 * a4 * Power(Tau, -1) + 6 * a5 * Power(Tau, -2) + 12 * a6 * Power(Tau, -3) -
-            a7 * (a8 * Tau) * (a8 * Tau) * e / ((e - 1) * (e - 1))) /
-           (Tau * Tau);
+    return Dcr_ * Exp((1 / (1 - th)) * kx::AncillarySum(kDv, th));
 }
 
 double TN2_FE::DV0(double t) const {

@@ -7,13 +7,14 @@
 #include <cstdint>
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 6 polynomial, 26 exponential and 4 Gaussian terms.
 struct TN2_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TN2_FE : public THelmholzTableFluid<TN2_Residual> {
+class TN2_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TN2_Residual>> {
 public:
     TN2_FE();  // Create
 
@@ -21,9 +22,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 
     // Transport properties; d in kg/m³, t in °C, p in bar(a). The ones of
     // density and temperature check nothing.

@@ -5,6 +5,7 @@
 #include "core/KX_Utils.h"
 #include "core/PropertyFrame.h"
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 #include "helmholtz/FluidTransport.h"
 
 using kx::Exp;
@@ -46,7 +47,14 @@ constexpr kx::TExpTerm kExp[] = {
 
 // Ideal part, same paper:
 // φ° = ln δ + a1 + a2 τ − ln τ + a3 τ^(1/3) + a4 τ^(−3/2) + a5 τ^(−7/4).
-constexpr double a1 = -15.81502, a2 = 4.255726, a3 = 11.47434, a4 = -1.296211, a5 = 0.5706757;
+constexpr kx::TIdealPower kIdealPower[] = {{11.47434, 1.0 / 3.0}, {-1.296211, -1.5}, {0.5706757, -1.75}};  // a3..a5
+constexpr kx::TIdealForm kIdeal{.a1 = -15.81502, .a2 = 4.255726, .a3 = -1, .power = kIdealPower};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_NH3_FE", .MM_ = 17.0305, .R_ = 0.4882175, .Ac_ = 0.25, .Tc_ = 132.36,
+    .Tcr_ = 132.25 /* 405.40 K */, .Tc_Max_ = 132.2, .Pc_ = 113.6114, .Pcr_ = 113.39, .Dcr_ = 225, .Hc_ = 1120.5,
+    .Tt_ = -77.65, .Pt_ = 0.0609, .Pmin = 0.0609, .Pmax = 10000, .Tmax = 720 - kx::kCelsiusZero, .Dmax = 800,
+    .Pmax_Dmax = 2830.89};
 
 // Fenghour, A.; Wakeham, W. A.; Vesovic, V.; Watson, J. T. R.; Millat, J.;
 // Vogel, E.: The viscosity of ammonia. J. Phys. Chem. Ref. Data 24 (1995)
@@ -83,31 +91,7 @@ void KX_NH3_FE_Lib_Root_Finalize() {
     delete NH3_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TNH3_FE::TNH3_FE() {
-    Code = "KX_NH3_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 17.0305;
-    R_ = 0.4882175;
-    Ac_ = 0.25;
-    Tc_ = 132.36;
-    Tcr_ = 132.25;  // 405.40 K
-    Tc_Max_ = 132.2;
-    Pc_ = 113.6114;
-    Hc_ = 1120.5;
-    Pcr_ = 113.39;
-    Dcr_ = 225;
-    Tt_ = -77.65;
-    Pt_ = 0.0609;
-    Pmin = Pt_;
-    Pmax = 10000;
-    Tmax = 720 - dta;
-    Dmax = 800;
-    Pmax_Dmax = 2830.89;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TNH3_FE::TNH3_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates: formulas below 132.2 °C, straight lines from there
 // to the critical point (0.16 = Tc_ − 132.2), which stand for the saturation
@@ -147,19 +131,6 @@ double TNH3_FE::dsve(double t) const {
                            44.568974 * Power(th, 5.5));
     }
     return (t - 132.2) / 0.16 * 20.826 + 203.674;
-}
-
-double TNH3_FE::Phio(double Delta, double Tau) const {
-    return Ln(Delta) + a1 + a2 * Tau - Ln(Tau) + a3 * Power(Tau, 1.0 / 3.0) + a4 * Power(Tau, -1.5) +
-           a5 * Power(Tau, -1.75);
-}
-double TNH3_FE::Phiot(double, double Tau) const {
-    return a2 + a3 / 3 * Power(Tau, -2.0 / 3.0) - 1.5 * a4 * Power(Tau, -2.5) - 1.75 * a5 * Power(Tau, -2.75) -
-           1 / Tau;
-}
-double TNH3_FE::Phiott(double, double Tau) const {
-    return -(2.0 / 9.0) * a3 * Power(Tau, -5.0 / 3.0) + 3.75 * a4 * Power(Tau, -3.5) +
-           4.8125 * a5 * Power(Tau, -3.75) + Power(Tau, -2);
 }
 
 // Newton's method on t for PDT(Dmax, t) = P, from a cubic start in P; the

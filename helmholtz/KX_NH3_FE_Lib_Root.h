@@ -10,13 +10,14 @@
 #include <cstdint>
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 5 polynomial and 16 exponential terms.
 struct TNH3_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TNH3_FE : public THelmholzTableFluid<TNH3_Residual> {
+class TNH3_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TNH3_Residual>> {
 public:
     TNH3_FE();  // Create
 
@@ -24,9 +25,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
     double Tmin_Dmax(double P, std::int32_t& ErrorCode) const override;
 
     // Surface tension, N/m, from t in °C.

@@ -1,6 +1,8 @@
 #include "helmholtz/KX_O2_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/Ancillaries.h"
+#include "helmholtz/FluidConstants.h"
 #include "helmholtz/FluidTransport.h"
 
 using kx::Exp;
@@ -55,9 +57,19 @@ constexpr kx::TExpTerm kExp[] = {
 // Ideal part of this system: φ° = ln δ + k1 τ^1.5 + k2 ln τ + k3 τ^(−2)
 // + k4 ln(exp(k6 τ) − 1) + k5 ln(1 + (2/3) exp(−k7 τ)) + a1 τ + a0; the two
 // constants fix the zero of enthalpy and entropy.
-constexpr double k1 = -0.000740775, k2 = 2.50042, k3 = -6.6493e-05, k4 = 1.01258, k5 = -0.944365,
-                 k6 = 14.5066, k7 = 74.9148;
-constexpr double a1 = -14.69352, a0 = -14.70273896;
+// The form's a1, a2, a3 are a0, a1 and k2 here; the rows k1 and k3 as
+// (n, t), and the last two terms as (m, c, d, θ) = (k4, −1, 1, k6) and
+// (k5, 1, 2/3, −k7).
+constexpr kx::TIdealPower kIdealPower[] = {{-0.000740775, 1.5}, {-6.6493e-05, -2}};
+constexpr kx::TIdealExp kIdealExp[] = {{1.01258, -1, 1, 14.5066}, {-0.944365, 1, 2.0 / 3.0, -74.9148}};
+constexpr kx::TIdealForm kIdeal{
+    .a1 = -14.70273896, .a2 = -14.69352, .a3 = 2.50042, .power = kIdealPower, .exp = kIdealExp};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_O2_FE", .MM_ = 31.9988, .R_ = 0.2598328, .Ac_ = 0.025, .Tc_ = -118.569,
+    .Tcr_ = -118.569 /* 154.581 K */, .Tc_Max_ = -118.584, .Pc_ = 50.43, .Pcr_ = 50.43, .Dcr_ = 436.144,
+    .Hc_ = 32.4853, .Tt_ = -218.789, .Pt_ = 0.0014633, .Pmin = 0.0014633, .Pmax = 800.0,
+    .Tmax = 300 - kx::kCelsiusZero /* 300 K */};
 
 // Lemmon, E. W.; Jacobsen, R. T.: Viscosity and thermal conductivity
 // equations for nitrogen, oxygen, argon, and air. Int. J. Thermophys. 25
@@ -84,6 +96,17 @@ constexpr double kViscTr = 154.581, kViscRhor = 13.63;  // K, mol/dm³
 // KVPT stops above this density, kg/m³.
 constexpr double kKVPTDmax = 830;
 
+// Ancillary equations, rows (N, k) in θ = 1 − T/Tr: ln(p/pr) = Σ/(1 − θ),
+// ρ'/ρr = 1 + Σ, ln(ρ''/ρr) = Σ; and this system's saturation-temperature
+// estimate T/Tr = Σ A_i x^i in x = ln(p/pr).
+constexpr kx::TAncillaryTerm kPs[] = {
+    {-6.043938, 1}, {1.175627, 1.5}, {-0.994086, 3}, {-3.456781, 7}, {3.361499, 9}};
+constexpr kx::TAncillaryTerm kDl[] = {{1.507678, 1.0 / 3.0}, {0.85810805, 2.0 / 3.0}, {0.19035504, 3}};
+constexpr kx::TAncillaryTerm kDv[] = {{-1.498431, 1.0 / 3.0}, {-2.116826, 2.0 / 3.0}, {-0.905713, 1},
+                                      {-5.65999, 5.0 / 3.0},  {-18.90964, 4},         {-53.780774, 9}};
+constexpr kx::TAncillaryTerm kTs[] = {
+    {0.999813687, 0}, {0.171404, 1}, {0.0223775, 2}, {0.00169731, 3}, {5.34795e-05, 4}};
+
 }  // namespace
 
 void TO2_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r) {
@@ -98,31 +121,7 @@ void KX_O2_FE_Lib_Root_Finalize() {
     delete O2_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TO2_FE::TO2_FE() {
-    Code = "KX_O2_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 31.9988;
-    R_ = 0.2598328;
-    Ac_ = 0.025;
-    Tc_ = -118.569;
-    Tcr_ = -118.569;  // 154.581 K
-    Tc_Max_ = -118.584;
-    Pc_ = 50.43;
-    Pcr_ = 50.43;
-    Hc_ = 32.4853;
-    Dcr_ = 436.144;
-    Tt_ = -218.789;
-    Pt_ = 0.0014633;
-    Pmin = Pt_;
-    Pmax = 800.0;
-    Tmax = 300 - dta;  // 300 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TO2_FE::TO2_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates in θ = 1 − T/Tr. They have no branch: above the
 // reducing temperature θ < 0 and a real power of θ faults, which the
@@ -130,46 +129,12 @@ TO2_FE::TO2_FE() {
 
 double TO2_FE::Pse(double t) const {
     const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Pcr_ * Exp((1 / (1 - th)) * (-6.043938 * th + 1.175627 * Power(th, 1.5) - 0.994086 * Power(th, 3) -
-                                        3.456781 * Power(th, 7) + 3.361499 * Power(th, 9)));
+    return Pcr_ * Exp((1 / (1 - th)) * kx::AncillarySum(kPs, th));
 }
-
-double TO2_FE::tse(double p) const {
-    const double x = Ln(p / Pcr_);
-    const double T = (Tcr_ + dta) * (0.999813687 + 0.171404 * x + 0.0223775 * Power(x, 2) +
-                                     0.00169731 * Power(x, 3) + 5.34795e-05 * Power(x, 4));
-    return T - dta;
-}
-
-double TO2_FE::dsle(double t) const {
-    const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * (1 + 1.507678 * Power(th, 1.0 / 3.0) + 0.85810805 * Power(th, 2.0 / 3.0) +
-                   0.19035504 * Power(th, 3));
-}
-
-double TO2_FE::dsve(double t) const {
-    const double th = 1 - (t + dta) / (Tcr_ + dta);
-    return Dcr_ * Exp(-1.498431 * Power(th, 1.0 / 3.0) - 2.116826 * Power(th, 2.0 / 3.0) - 0.905713 * th -
-                      5.65999 * Power(th, 5.0 / 3.0) - 18.90964 * Power(th, 4) - 53.780774 * Power(th, 9));
-}
-
-double TO2_FE::Phio(double Delta, double Tau) const {
-    return Ln(Delta) + k1 * Power(Tau, 1.5) + k2 * Ln(Tau) + k3 * Power(Tau, -2) + k4 * Ln(Exp(k6 * Tau) - 1) +
-           k5 * Ln(1 + (2.0 / 3.0) * Exp(-k7 * Tau)) + a1 * Tau + a0;
-}
-
-double TO2_FE::Phiot(double, double Tau) const {
-    const double e6 = Exp(k6 * Tau), e7 = Exp(-k7 * Tau);
-    return 1.5 * k1 * Power(Tau, 0.5) + k2 / Tau - 2 * k3 * Power(Tau, -3) + k4 * k6 * e6 / (e6 - 1) -
-           (2.0 / 3.0) * k5 * k7 * e7 / (1 + (2.0 / 3.0) * e7) + a1;
-}
-
-double TO2_FE::Phiott(double, double Tau) const {
-    const double e6 = Exp(k6 * Tau), e7 = Exp(-k7 * Tau);
-    const double m6 = e6 - 1, m7 = 1 + (2.0 / 3.0) * e7;
-    return 0.75 * k1 * Power(Tau, -0.5) - k2 * Power(Tau, -2) + 6 * k3 * Power(Tau, -4) -
-           k4 * k6 * k6 * e6 / (m6 * m6) + (2.0 / 3.0) * k5 * k7 * k7 * e7 / (m7 * m7);
-}
+double TO2_FE::tse(double p) const { return (Tcr_ + dta) * kx::AncillarySum(kTs, Ln(p / Pcr_)) - dta; }
+// 1 + Σ, summed from the 1.
+double TO2_FE::dsle(double t) const { return Dcr_ * kx::AncillarySum(kDl, 1 - (t + dta) / (Tcr_ + dta), 1); }
+double TO2_FE::dsve(double t) const { return Dcr_ * Exp(kx::AncillarySum(kDv, 1 - (t + dta) / (Tcr_ + dta))); }
 
 double TO2_FE::DV0(double t) const {
     const double T = t + dta;

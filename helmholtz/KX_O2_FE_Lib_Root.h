@@ -6,13 +6,14 @@
 #include <cstdint>
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 13 polynomial terms, 11 with exp(−δ²), 8 with exp(−δ⁴).
 struct TO2_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TO2_FE : public THelmholzTableFluid<TO2_Residual> {
+class TO2_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TO2_Residual>> {
 public:
     TO2_FE();  // Create
 
@@ -20,9 +21,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 
     // Viscosity. DV0: dilute gas at t (°C), µPa s. DVDT: d in kg/m³, t in
     // °C, Pa s; checks nothing. DVPT (Pa s) and KVPT (m²/s): p in bar(a),

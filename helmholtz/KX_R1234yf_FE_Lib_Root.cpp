@@ -1,6 +1,7 @@
 #include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -38,9 +39,27 @@ constexpr kx::TGaussTerm kGauss[] = {
 // Ideal part, same paper: φ° = ln δ + a1 + a2 τ + (c0 − 1) ln τ
 // + Σ v_k ln(1 − exp(−b_k τ)), c0 = 5.944, b_k = u_k / 367.85 K for
 // u_k = 718, 877, 4465, 1755 K. a1 and a2 set the zero of h and s.
-constexpr double a1 = -12.837928, a2 = 8.042605, c0m1 = 4.944;
-constexpr double v[] = {7.549, 1.537, 2.03, 7.455};
-constexpr double b[] = {1.9518825608264239, 2.384123963572108, 12.138099768927551, 4.770966426532554};
+constexpr kx::TIdealPlanck kIdealPlanck[] = {
+    {7.549, 1.9518825608264239},  // 718 K
+    {1.537, 2.384123963572108},   // 877 K
+    {2.03, 12.138099768927551},   // 4465 K
+    {7.455, 4.770966426532554},   // 1755 K
+};
+constexpr kx::TIdealForm kIdeal{.a1 = -12.837928, .a2 = 8.042605, .a3 = 4.944, .planck = kIdealPlanck};
+
+// Ac_ stays 0: the cubic start density runs with acentric factor 0.
+// Tc_Max_: the Maxwell iteration stops at 94.3 °C, the last table row below
+// the critical point where it holds: closer to the critical point its
+// density iterations fall onto one root (failures, and at some temperatures
+// two equal negative densities reported as a solution). From here the
+// quadratic through the table's last three rows is the saturation state;
+// its pressure meets the Maxwell solution's within 0.0003 bar and overlaps
+// it, so the saturation temperature iteration finds a root at every
+// pressure up to the critical one.
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R1234yf_FE", .MM_ = 114.04159, .R_ = 0.072907367, .Tc_ = 94.7, .Tcr_ = 94.7 /* 367.85 K */,
+    .Tc_Max_ = 94.3, .Pc_ = 33.822, .Pcr_ = 33.822, .Dcr_ = 475.55, .Hc_ = 369.55, .Tt_ = -53.15 /* 220 K */,
+    .Pt_ = 0.31508, .Pmin = 0.31508, .Pmax = 300.0, .Tmax = 136.85 /* 410 K */};
 
 // This system's saturation table of R1234yf: t (°C), p (bar), saturated
 // liquid and vapour densities (kg/m³), from the triple point to the
@@ -101,61 +120,7 @@ void KX_R1234yf_FE_Lib_Root_Finalize() {
     delete R1234yf_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR1234yf_FE::TR1234yf_FE() {
-    Code = "KX_R1234yf_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 114.04159;
-    R_ = 0.072907367;
-    // Ac_ stays 0: the cubic start density runs with acentric factor 0.
-    Tc_ = 94.7;
-    Tcr_ = 94.7;  // 367.85 K
-    // The Maxwell iteration stops at 94.3 °C, the last table row below the
-    // critical point where it holds: closer to the critical point its
-    // density iterations fall onto one root (failures, and at some
-    // temperatures two equal negative densities reported as a solution).
-    // From here the quadratic through the table's last three rows is the
-    // saturation state; its pressure meets the Maxwell solution's within
-    // 0.0003 bar and overlaps it, so the saturation temperature iteration
-    // finds a root at every pressure up to the critical one.
-    Tc_Max_ = 94.3;
-    Pc_ = 33.822;
-    Pcr_ = 33.822;
-    Dcr_ = 475.55;
-    Hc_ = 369.55;
-    Tt_ = -53.15;  // 220 K
-    Pt_ = 0.31508;
-    Pmin = Pt_;
-    Pmax = 300.0;
-    Tmax = 136.85;  // 410 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-
+TR1234yf_FE::TR1234yf_FE() : TIdealFormFluid(kIdeal) {
+    kx::ApplyConstants(*this, kConstants);
     FillSaturationTables(kSat);
-}
-
-double TR1234yf_FE::Phio(double Delta, double Tau) const {
-    double sum = Ln(Delta) + a1 + a2 * Tau + c0m1 * Ln(Tau);
-    for (int k = 0; k < 4; ++k) sum += v[k] * Ln(1 - Exp(-b[k] * Tau));
-    return sum;
-}
-double TR1234yf_FE::Phiot(double, double Tau) const {
-    double sum = a2 + c0m1 / Tau;
-    for (int k = 0; k < 4; ++k) {
-        const double e = Exp(-b[k] * Tau);
-        sum += v[k] * b[k] * e / (1 - e);
-    }
-    return sum;
-}
-double TR1234yf_FE::Phiott(double, double Tau) const {
-    double sum = -c0m1 / (Tau * Tau);
-    for (int k = 0; k < 4; ++k) {
-        const double e = Exp(-b[k] * Tau);
-        const double q = b[k] * e / (1 - e);
-        sum -= v[k] * (q * q + b[k] * b[k] * e / (1 - e));
-    }
-    return sum;
 }

@@ -4,6 +4,7 @@
 // saturation table.
 #pragma once
 
+#include "helmholtz/IdealParts.h"
 #include "helmholtz/SaturationTableFluid.h"
 
 // Residual part: 5 polynomial, 5 exponential and 5 Gaussian terms.
@@ -11,12 +12,9 @@ struct TR1234yf_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR1234yf_FE : public THelmholzSatTableFluid<TR1234yf_Residual> {
+class TR1234yf_FE : public kx::TIdealFormFluid<THelmholzSatTableFluid<TR1234yf_Residual>> {
 public:
     TR1234yf_FE();  // Create: constants, then the four estimate tables
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 // The module's one R1234yf object, owned here: created by the

@@ -1,6 +1,7 @@
 #include "helmholtz/KX_R1234zeE_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -39,9 +40,23 @@ constexpr kx::TGaussTerm kGauss[] = {
 // Ideal part, same paper: φ° = a1 + a2 τ + ln δ + c ln τ
 // + Σ v_k ln(1 − exp(−θ_k τ)), θ_k = u_k / 382.513 K for u_k = 513, 1972 K.
 // a1 and a2 set the zero of h and s.
-constexpr double a1 = -12.558347537, a2 = 8.7912297624, c = 3.0;
-constexpr double v[] = {9.3575, 10.717};
-constexpr double theta[] = {1.3411308896691092, 5.155380340014588};
+constexpr kx::TIdealPlanck kIdealPlanck[] = {
+    {9.3575, 1.3411308896691092},  // 513 K
+    {10.717, 5.155380340014588},   // 1972 K
+};
+constexpr kx::TIdealForm kIdeal{.a1 = -12.558347537, .a2 = 8.7912297624, .a3 = 3.0, .planck = kIdealPlanck};
+
+// Tc_Max_: the Maxwell iteration stops at 109.3 °C, the last table row
+// below the critical point where it holds: between there and 109.362 °C its
+// two density iterations fall onto one root (code 1 for a valid
+// temperature). From here the quadratic through the table's last three rows
+// is the saturation state; its pressure meets the Maxwell solution's within
+// 0.001 bar.
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R1234zeE_FE", .MM_ = 114.0416, .R_ = 8.3144621 / 114.0416 /* kJ/(kg K) */,
+    .Ac_ = 0.32683872006421466, .Tc_ = 109.363, .Tcr_ = 109.363 /* 382.513 K */, .Tc_Max_ = 109.3,
+    .Pc_ = 36.349, .Pcr_ = 36.349, .Dcr_ = 489.238, .Hc_ = 391.77, .Tt_ = -104.53 /* 168.62 K */,
+    .Pt_ = 0.0021858, .Pmin = 0.0021858, .Pmax = 1000.0, .Tmax = 146.85 /* 420 K */};
 
 // This system's saturation table of R1234ze(E): t (°C), p (bar), saturated
 // liquid and vapour densities (kg/m³), from the triple point to the
@@ -100,37 +115,8 @@ void KX_R1234zeE_FE_Lib_Root_Finalize() {
     delete R1234zeE_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR1234zeE_FE::TR1234zeE_FE() {
-    Code = "KX_R1234zeE_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 114.0416;
-    R_ = 8.3144621 / MM_;  // kJ/(kg K)
-    Ac_ = 0.32683872006421466;
-    Tc_ = 109.363;
-    Tcr_ = 109.363;  // 382.513 K
-    // The Maxwell iteration stops at 109.3 °C, the last table row below the
-    // critical point where it holds: between there and 109.362 °C its two
-    // density iterations fall onto one root (code 1 for a valid
-    // temperature). From here the quadratic through the table's last three
-    // rows is the saturation state; its pressure meets the Maxwell
-    // solution's within 0.001 bar.
-    Tc_Max_ = 109.3;
-    Pc_ = 36.349;
-    Pcr_ = 36.349;
-    Dcr_ = 489.238;
-    Hc_ = 391.77;
-    Tt_ = -104.53;  // 168.62 K
-    Pt_ = 0.0021858;
-    Pmin = Pt_;
-    Pmax = 1000.0;
-    Tmax = 146.85;  // 420 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-
+TR1234zeE_FE::TR1234zeE_FE() : TIdealFormFluid(kIdeal) {
+    kx::ApplyConstants(*this, kConstants);
     FillSaturationTables(kSat);
 }
 
@@ -140,26 +126,3 @@ TR1234zeE_FE::TR1234zeE_FE() {
 // lies below the given pressure (DPT failed from 143 °C at any pressure
 // below the critical one). 0 tells it to start from the cubic equation.
 double TR1234zeE_FE::dsle(double t) const { return t > Tc_ ? 0.0 : THelmholzSatTableFluid::dsle(t); }
-
-double TR1234zeE_FE::Phio(double Delta, double Tau) const {
-    double sum = a1 + a2 * Tau + Ln(Delta) + c * Ln(Tau);
-    for (int k = 0; k < 2; ++k) sum += v[k] * Ln(1 - Exp(-theta[k] * Tau));
-    return sum;
-}
-double TR1234zeE_FE::Phiot(double, double Tau) const {
-    double sum = a2 + c / Tau;
-    for (int k = 0; k < 2; ++k) {
-        const double e = Exp(-theta[k] * Tau);
-        sum += v[k] * theta[k] * e / (1 - e);
-    }
-    return sum;
-}
-double TR1234zeE_FE::Phiott(double, double Tau) const {
-    double sum = -c / (Tau * Tau);
-    for (int k = 0; k < 2; ++k) {
-        const double e = Exp(-theta[k] * Tau);
-        const double q = theta[k] * e / (1 - e);
-        sum -= v[k] * (q * q + theta[k] * theta[k] * e / (1 - e));
-    }
-    return sum;
-}

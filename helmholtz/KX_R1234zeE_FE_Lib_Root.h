@@ -4,6 +4,7 @@
 // saturation table.
 #pragma once
 
+#include "helmholtz/IdealParts.h"
 #include "helmholtz/SaturationTableFluid.h"
 
 // Residual part: 5 polynomial, 5 exponential and 6 Gaussian terms.
@@ -11,14 +12,11 @@ struct TR1234zeE_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR1234zeE_FE : public THelmholzSatTableFluid<TR1234zeE_Residual> {
+class TR1234zeE_FE : public kx::TIdealFormFluid<THelmholzSatTableFluid<TR1234zeE_Residual>> {
 public:
     TR1234zeE_FE();  // Create: constants, then the four estimate tables
 
     double dsle(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 // The module's one R1234ze(E) object, owned here: created by the

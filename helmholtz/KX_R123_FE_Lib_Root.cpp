@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -64,8 +65,15 @@ constexpr kx::TExpTerm kExp[] = {
 
 // Ideal part from the cubic isobaric heat capacity of the same paper:
 // φ° = a1 + a2 τ + ln δ + a3 ln τ + a4 τ⁻¹ + a5 τ⁻² + a6 τ⁻³.
-constexpr double a1 = -13.23249393, a2 = 10.94800494, a3 = 1.046009, a4 = -11.1159955, a5 = 1.94308183,
-                 a6 = -0.22430542;
+constexpr kx::TIdealPower kIdealPower[] = {{-11.1159955, -1}, {1.94308183, -2}, {-0.22430542, -3}};  // a4..a6
+constexpr kx::TIdealForm kIdeal{.a1 = -13.23249393, .a2 = 10.94800494, .a3 = 1.046009, .power = kIdealPower};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R123_FE", .MM_ = 152.931, .R_ = 0.05436782,  // 8.314471 J/(mol K) / 152.93 g/mol
+    .Ac_ = 0.28192, .Tc_ = 183.68 /* 456.83 K */, .Tcr_ = 183.681 /* 456.831 K, the equation's reducing one */,
+    .Tc_Max_ = 182.0, .Pc_ = 36.6178, .Pcr_ = 36.6178, .Dcr_ = 550.0, .Hc_ = 437.39, .Tt_ = -107.15 /* 166.0 K */,
+    .Pt_ = 4.203e-5, .Pmin = 4.203e-5, .Pmax = 400.0, .Tmax = 251.85 /* 525 K */, .Dmax = 1774.0 /* 11.6 mol/dm³ */,
+    .Pmax_Dmax = 32.112497};
 
 // Newton's method for the temperature of the density limit: at most this
 // many steps, to this relative pressure residual.
@@ -87,31 +95,7 @@ void KX_R123_FE_Lib_Root_Finalize() {
     delete R123_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR123_FE::TR123_FE() {
-    Code = "KX_R123_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 152.931;
-    R_ = 0.05436782;  // 8.314471 J/(mol K) / 152.93 g/mol
-    Ac_ = 0.28192;
-    Tc_ = 183.68;    // 456.83 K
-    Tcr_ = 183.681;  // 456.831 K, the reducing temperature of the equation
-    Tc_Max_ = 182.0;
-    Pc_ = 36.6178;
-    Pcr_ = 36.6178;
-    Dcr_ = 550.0;
-    Hc_ = 437.39;
-    Tt_ = -107.15;  // 166.0 K
-    Pt_ = 4.203e-5;
-    Pmin = Pt_;
-    Pmax = 400.0;
-    Tmax = 251.85;  // 525 K
-    Dmax = 1774.0;  // 11.6 mol/dm³
-    Pmax_Dmax = 32.112497;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TR123_FE::TR123_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates. Pse and dsle switch at 182 °C to straight lines that
 // reach the critical point (1.68 = Tc_ − 182); θ is formed with Tcr_.
@@ -153,17 +137,6 @@ double TR123_FE::dsve(double t) const {
         1 + Power(1 - Tr, 0.355) * (19.3645723 - 61.8013768 * Tr + 68.0458573 * Power(Tr, 2) - 26.4760176 * Power(Tr, 3));
     const double Zc = 100 * Pcr_ / (R_ * (Tcr_ + dta) * Dcr_);
     return (100 * ps / (R_ * T)) / (1 + c * (ps / Pcr_) * ((Tcr_ + dta) / T) * (Zc - 1));
-}
-
-double TR123_FE::Phio(double Delta, double Tau) const {
-    return a1 + a2 * Tau + Ln(Delta) + a3 * Ln(Tau) + a4 * Power(Tau, -1) + a5 * Power(Tau, -2) +
-           a6 * Power(Tau, -3);
-}
-double TR123_FE::Phiot(double, double Tau) const {
-    return a2 + a3 / Tau - a4 * Power(Tau, -2) - 2 * a5 * Power(Tau, -3) - 3 * a6 * Power(Tau, -4);
-}
-double TR123_FE::Phiott(double, double Tau) const {
-    return -a3 * Power(Tau, -2) + 2 * a4 * Power(Tau, -3) + 6 * a5 * Power(Tau, -4) + 12 * a6 * Power(Tau, -5);
 }
 
 // Newton's method on t for PDT(Dmax, t) = p, with ∂p/∂T at constant density

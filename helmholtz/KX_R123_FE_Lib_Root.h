@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 19 polynomial terms, 3 terms n τ^t (exp(−δ²) − 1) and 15
 // terms n τ^t δ^d exp(−δ²).
@@ -14,7 +15,7 @@ struct TR123_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR123_FE : public THelmholzTableFluid<TR123_Residual> {
+class TR123_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TR123_Residual>> {
 public:
     TR123_FE();  // Create
 
@@ -22,9 +23,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
     // Temperature (°C) at which the density reaches Dmax at p (bar); 0 with
     // ErrorCode 1 when Newton's method fails. Writes no message.
     double Tmin_Dmax(double P, std::int32_t& ErrorCode) const override;

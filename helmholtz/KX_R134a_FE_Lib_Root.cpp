@@ -1,6 +1,7 @@
 #include "helmholtz/KX_R134a_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -40,7 +41,14 @@ constexpr kx::TExpTerm kExp[] = {
 };
 
 // Ideal part, same paper: φ° = a1 + a2 τ + ln δ + a3 ln τ + a4 τ^(−1/2) + a5 τ^(−3/4).
-constexpr double a1 = -1.019535, a2 = 9.047135, a3 = -1.629789, a4 = -9.723916, a5 = -3.927170;
+constexpr kx::TIdealPower kIdealPower[] = {{-9.723916, -0.5}, {-3.927170, -0.75}};  // a4, a5
+constexpr kx::TIdealForm kIdeal{.a1 = -1.019535, .a2 = 9.047135, .a3 = -1.629789, .power = kIdealPower};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R134a_FE", .MM_ = 102.032, .R_ = 0.081488856,  // 8.314471 J/(mol K) / 102.032 g/mol
+    .Ac_ = 0.32684, .Tc_ = 101.03, .Tcr_ = 101.03 /* 374.18 K */, .Tc_Max_ = 100.0, .Pc_ = 40.5659,
+    .Pcr_ = 40.5659, .Dcr_ = 508.0, .Hc_ = 388.95, .Tt_ = -103.3, .Pt_ = 0.00389564, .Pmin = 0.00389564,
+    .Pmax = 700.0, .Tmax = 181.85 /* 455 K */};
 
 }  // namespace
 
@@ -56,31 +64,7 @@ void KX_R134a_FE_Lib_Root_Finalize() {
     delete R134a_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR134a_FE::TR134a_FE() {
-    Code = "KX_R134a_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 102.032;
-    R_ = 0.081488856;  // 8.314471 J/(mol K) / 102.032 g/mol
-    Ac_ = 0.32684;
-    Tc_ = 101.03;
-    Tcr_ = 101.03;  // 374.18 K
-    Tc_Max_ = 100.0;
-    Pc_ = 40.5659;
-    Pcr_ = 40.5659;
-    Dcr_ = 508.0;
-    Hc_ = 388.95;
-    Tt_ = -103.3;
-    Pt_ = 0.00389564;
-    Pmin = Pt_;
-    Pmax = 700.0;
-    Tmax = 181.85;  // 455 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TR134a_FE::TR134a_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates: formulas below 100 °C, straight lines from there to
 // the critical point (1.03 = Tc_ − 100), which stand for the saturation line
@@ -120,14 +104,4 @@ double TR134a_FE::dsve(double t) const {
                             54.881903 * Power(th, 5.5));
     }
     return (t - 100) / 1.03 * 144.59 + 372.85;
-}
-
-double TR134a_FE::Phio(double Delta, double Tau) const {
-    return a1 + a2 * Tau + Ln(Delta) + a3 * Ln(Tau) + a4 * Power(Tau, -0.5) + a5 * Power(Tau, -0.75);
-}
-double TR134a_FE::Phiot(double, double Tau) const {
-    return a2 + a3 / Tau - 0.5 * a4 * Power(Tau, -1.5) - 0.75 * a5 * Power(Tau, -1.75);
-}
-double TR134a_FE::Phiott(double, double Tau) const {
-    return -a3 * Power(Tau, -2) + 0.75 * a4 * Power(Tau, -2.5) + 1.3125 * a5 * Power(Tau, -2.75);
 }

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 8 polynomial and 13 exponential terms.
 struct TR134a_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR134a_FE : public THelmholzTableFluid<TR134a_Residual> {
+class TR134a_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TR134a_Residual>> {
 public:
     TR134a_FE();  // Create
 
@@ -18,9 +19,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 // The module's one R134a object, owned here: created by the initialisation,

@@ -1,6 +1,7 @@
 #include "helmholtz/KX_R152a_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -38,7 +39,14 @@ constexpr kx::TExpTerm kExp[] = {
 
 // Ideal part, same paper: φ° = a1 + a2 τ + ln δ − ln τ + a3 τ^(−1/4)
 // + a4 τ^(−2) + a5 τ^(−4).
-constexpr double a1 = 10.87227, a2 = 6.839515, a3 = -20.78887, a4 = -0.6539092, a5 = 0.03342831;
+constexpr kx::TIdealPower kIdealPower[] = {{-20.78887, -0.25}, {-0.6539092, -2}, {0.03342831, -4}};  // a3..a5
+constexpr kx::TIdealForm kIdeal{.a1 = 10.87227, .a2 = 6.839515, .a3 = -1, .power = kIdealPower};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R152a_FE", .MM_ = 66.051, .R_ = 0.12587956,  // 8.314471 J/(mol K) / 66.051 g/mol
+    .Ac_ = 0.2805, .Tc_ = 113.26, .Tcr_ = 113.26 /* 386.41 K */, .Tc_Max_ = 113.17, .Pc_ = 45.1652,
+    .Pcr_ = 45.1652, .Dcr_ = 368.0, .Hc_ = 479.81, .Tt_ = -118.5, .Pt_ = 0.00065991, .Pmin = 0.00065991,
+    .Pmax = 300.0, .Tmax = 161.85 /* 435 K */};
 
 }  // namespace
 
@@ -54,31 +62,7 @@ void KX_R152a_FE_Lib_Root_Finalize() {
     delete R152a_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR152a_FE::TR152a_FE() {
-    Code = "KX_R152a_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 66.051;
-    R_ = 0.12587956;  // 8.314471 J/(mol K) / 66.051 g/mol
-    Ac_ = 0.2805;
-    Tc_ = 113.26;
-    Tcr_ = 113.26;  // 386.41 K
-    Tc_Max_ = 113.17;
-    Pc_ = 45.1652;
-    Pcr_ = 45.1652;
-    Dcr_ = 368.0;
-    Hc_ = 479.81;
-    Tt_ = -118.5;
-    Pt_ = 0.00065991;
-    Pmin = Pt_;
-    Pmax = 300.0;
-    Tmax = 161.85;  // 435 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TR152a_FE::TR152a_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates. The pressure formula holds up to Tc_, where it gives
 // 45.1681 bar rather than Pc_; above Tc_ its real powers of a negative θ
@@ -120,15 +104,4 @@ double TR152a_FE::dsve(double t) const {
                             51.012339 * Power(th, 5.5));
     }
     return (t - 113) / 0.26 * 59.94 + 299.38;
-}
-
-double TR152a_FE::Phio(double Delta, double Tau) const {
-    return a1 + a2 * Tau + Ln(Delta) - Ln(Tau) + a3 * Power(Tau, -0.25) + a4 * Power(Tau, -2) +
-           a5 * Power(Tau, -4);
-}
-double TR152a_FE::Phiot(double, double Tau) const {
-    return a2 - 1 / Tau - 0.25 * a3 * Power(Tau, -1.25) - 2 * a4 * Power(Tau, -3) - 4 * a5 * Power(Tau, -5);
-}
-double TR152a_FE::Phiott(double, double Tau) const {
-    return Power(Tau, -2) + 0.3125 * a3 * Power(Tau, -2.25) + 6 * a4 * Power(Tau, -4) + 20 * a5 * Power(Tau, -6);
 }

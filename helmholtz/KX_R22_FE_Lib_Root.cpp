@@ -1,6 +1,7 @@
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -42,16 +43,19 @@ constexpr kx::TExpTerm kExp[] = {
 
 // Ideal part, same paper: φ° = a1 + a2 τ + ln δ + a3 ln τ
 // + Σ b_k ln(1 − exp(−c_k τ)), the Planck-Einstein terms k = 1..4.
-constexpr double a1 = -11.882967, a2 = 8.092478, a3 = 3.0067158;
-struct TPlanckEinstein {
-    double b, c;
-};
-constexpr TPlanckEinstein kPE[] = {
+constexpr kx::TIdealPlanck kIdealPlanck[] = {
     {3.9321463, 4.82421333},  // 1
     {1.1007467, 11.392964},   // 2
     {1.8712909, 2.82862148},  // 3
     {2.2270666, 1.55580861},  // 4
 };
+constexpr kx::TIdealForm kIdeal{.a1 = -11.882967, .a2 = 8.092478, .a3 = 3.0067158, .planck = kIdealPlanck};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R22_FE", .MM_ = 86.469, .R_ = 0.09615596,  // 8.31451 J/(mol K) / 86.469 g/mol
+    .Ac_ = 0.22082, .Tc_ = 96.13, .Tcr_ = 96.13 /* 369.28 K */, .Tc_Max_ = 96.0, .Pc_ = 49.8856,
+    .Pcr_ = 49.89 /* deliberately not Pc_ */, .Dcr_ = 520.0, .Hc_ = 367.49, .Tt_ = -157.42, .Pt_ = 3.68e-6,
+    .Pmin = 3.68e-6, .Pmax = 2000.0, .Tmax = 525 - kx::kCelsiusZero /* 251.85 °C */};
 
 }  // namespace
 
@@ -67,31 +71,7 @@ void KX_R22_FE_Lib_Root_Finalize() {
     delete R22_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR22_FE::TR22_FE() {
-    Code = "KX_R22_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 86.469;
-    R_ = 0.09615596;  // 8.31451 J/(mol K) / 86.469 g/mol
-    Ac_ = 0.22082;
-    Tc_ = 96.13;
-    Tcr_ = 96.13;  // 369.28 K
-    Tc_Max_ = 96.0;
-    Pc_ = 49.8856;
-    Pcr_ = 49.89;  // deliberately not Pc_
-    Dcr_ = 520.0;
-    Hc_ = 367.49;
-    Tt_ = -157.42;
-    Pt_ = 3.68e-6;
-    Pmin = Pt_;
-    Pmax = 2000.0;
-    Tmax = 525 - dta;  // 251.85 °C
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TR22_FE::TR22_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // Saturation estimates: formulas up to 96 °C, straight lines from there to
 // the critical point (0.13 = Tc_ − 96), which stand for the saturation line
@@ -131,23 +111,4 @@ double TR22_FE::dsve(double t) const {
                          9.344011 * Power(th, 2.25) - 56.032629 * Power(th, 5.5));
     }
     return (t - 96) / 0.13 * 62.56 + 457.44;
-}
-
-double TR22_FE::Phio(double Delta, double Tau) const {
-    double phi = a1 + a2 * Tau + Ln(Delta) + a3 * Ln(Tau);
-    for (const TPlanckEinstein& k : kPE) phi += k.b * Ln(1 - Exp(-k.c * Tau));
-    return phi;
-}
-double TR22_FE::Phiot(double, double Tau) const {
-    double phi = a2 + a3 / Tau;
-    for (const TPlanckEinstein& k : kPE) phi += k.b * k.c / (Exp(k.c * Tau) - 1);
-    return phi;
-}
-double TR22_FE::Phiott(double, double Tau) const {
-    double phi = -a3 / Power(Tau, 2);
-    for (const TPlanckEinstein& k : kPE) {
-        const double e = Exp(k.c * Tau);
-        phi -= k.b * k.c * k.c * e / ((e - 1) * (e - 1));
-    }
-    return phi;
 }

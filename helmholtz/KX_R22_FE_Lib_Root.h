@@ -4,13 +4,14 @@
 #pragma once
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 8 polynomial and 14 exponential terms.
 struct TR22_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR22_FE : public THelmholzTableFluid<TR22_Residual> {
+class TR22_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TR22_Residual>> {
 public:
     TR22_FE();  // Create
 
@@ -18,9 +19,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 // The module's one R22 object, owned here: created by the initialisation,

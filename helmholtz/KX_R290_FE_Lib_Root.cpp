@@ -4,6 +4,8 @@
 #include <cstddef>
 
 #include "core/SysMath.h"
+#include "helmholtz/Ancillaries.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -46,30 +48,26 @@ constexpr kx::TGaussTerm kGauss[] = {
 // Ideal part, same paper (reference state: h = 200 kJ/kg and
 // s = 1 kJ/(kg K) for the saturated liquid at 0 °C):
 // φ° = ln δ + a1 + a2 τ + 3 ln τ + Σ v_k ln(1 − exp(−u_k τ / Tc)).
-constexpr double a1 = -4.970583, a2 = 4.29352;
+// The rows (v_k, u_k / Tc), u_k in K.
 constexpr double TcK = 369.89;
-struct TPlanckEinstein {
-    double v, u;  // u in K
-};
-constexpr TPlanckEinstein kIdeal[] = {{3.043, 393}, {5.874, 1237}, {9.337, 1984}, {7.922, 4351}};
+constexpr kx::TIdealPlanck kIdealPlanck[] = {{3.043, 393 / TcK}, {5.874, 1237 / TcK}, {9.337, 1984 / TcK},
+                                             {7.922, 4351 / TcK}};
+constexpr kx::TIdealForm kIdeal{.a1 = -4.970583, .a2 = 4.29352, .a3 = 3, .planck = kIdealPlanck};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R290_FE", .MM_ = 44.09562, .R_ = 8.314472 / 44.09562, .Ac_ = 0.1521, .Tc_ = 96.74 /* 369.89 K */,
+    .Tcr_ = 96.74, .Tc_Max_ = 96.71 /* the Maxwell iteration falls onto one root from 96.7158 °C */,
+    .Pc_ = 42.512, .Pcr_ = 42.512, .Dcr_ = 5.0 * 44.09562 /* 5 mol/dm³ */, .Hc_ = 555.24,
+    .Tt_ = -187.625 /* 85.525 K */, .Pt_ = 1.720461815e-9, .Pmin = 1.720461815e-9, .Pmax = 10000 /* 1000 MPa */,
+    .Tmax = 650 - kx::kCelsiusZero /* 650 K */};
 
 // Ancillary equations of the same paper: vapour pressure
 // ln(p/pc) = (Tc/T) Σ N θ^k, saturated liquid density ρ'/ρc = 1 + Σ N θ^k,
 // saturated vapour density ln(ρ''/ρc) = Σ N θ^k, θ = 1 − T/Tc.
-struct TAncillaryTerm {
-    double N, k;
-};
-constexpr TAncillaryTerm kPs[] = {{-6.7722, 1}, {1.6938, 1.5}, {-1.3341, 2.2}, {-3.1876, 4.8}, {0.94937, 6.2}};
-constexpr TAncillaryTerm kDl[] = {{1.82205, 0.345}, {0.65802, 0.74}, {0.21109, 2.6}, {0.083973, 7.2}};
-constexpr TAncillaryTerm kDv[] = {{-2.4887, 0.3785}, {-5.1069, 1.07}, {-12.174, 2.7},
+constexpr kx::TAncillaryTerm kPs[] = {{-6.7722, 1}, {1.6938, 1.5}, {-1.3341, 2.2}, {-3.1876, 4.8}, {0.94937, 6.2}};
+constexpr kx::TAncillaryTerm kDl[] = {{1.82205, 0.345}, {0.65802, 0.74}, {0.21109, 2.6}, {0.083973, 7.2}};
+constexpr kx::TAncillaryTerm kDv[] = {{-2.4887, 0.3785}, {-5.1069, 1.07}, {-12.174, 2.7},
                                   {-30.495, 5.5},    {-52.192, 10},   {-134.89, 20}};
-
-template <std::size_t N>
-double AncillarySum(const TAncillaryTerm (&terms)[N], double th) {
-    double sum = 0;
-    for (const TAncillaryTerm& a : terms) sum += a.N * Power(th, a.k);
-    return sum;
-}
 
 }  // namespace
 
@@ -86,38 +84,14 @@ void KX_R290_FE_Lib_Root_Finalize() {
     delete R290_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR290_FE::TR290_FE() {
-    Code = "KX_R290_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 44.09562;
-    R_ = 8.314472 / 44.09562;
-    Ac_ = 0.1521;
-    Tc_ = 96.74;  // 369.89 K
-    Tcr_ = 96.74;
-    Tc_Max_ = 96.71;  // the Maxwell iteration falls onto one root from 96.7158 °C
-    Pc_ = 42.512;
-    Pcr_ = 42.512;
-    Dcr_ = 5.0 * 44.09562;  // 5 mol/dm³
-    Hc_ = 555.24;
-    Tt_ = -187.625;  // 85.525 K
-    Pt_ = 1.720461815e-9;
-    Pmin = Pt_;
-    Pmax = 10000;        // 1000 MPa
-    Tmax = 650 - dta;    // 650 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TR290_FE::TR290_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // The estimates have no branch: above the critical temperature the real
 // powers of θ < 0 are invalid operations, which the saturation step catches.
 double TR290_FE::Pse(double t) const {
     const double T = t + dta;
     const double th = 1 - T / TcK;
-    return Pc_ * Exp(TcK / T * AncillarySum(kPs, th));
+    return Pc_ * Exp(TcK / T * kx::AncillarySum(kPs, th));
 }
 
 // The inverse of the vapour-pressure equation by Newton steps in 1/T, from
@@ -132,7 +106,7 @@ double TR290_FE::tse(double p) const {
         const double th = 1 - T / TcK;
         if (th <= 0) break;  // at or above the critical point the line stands
         double f = 0, df = 0;  // f = ln(p/pc) of the equation, df = d f / d y
-        for (const TAncillaryTerm& a : kPs) {
+        for (const kx::TAncillaryTerm& a : kPs) {
             f += a.N * Power(th, a.k);
             df += a.N * a.k * Power(th, a.k - 1);
         }
@@ -148,35 +122,10 @@ double TR290_FE::tse(double p) const {
 
 double TR290_FE::dsle(double t) const {
     const double th = 1 - (t + dta) / TcK;
-    return Dcr_ * (1 + AncillarySum(kDl, th));
+    return Dcr_ * (1 + kx::AncillarySum(kDl, th));
 }
 
 double TR290_FE::dsve(double t) const {
     const double th = 1 - (t + dta) / TcK;
-    return Dcr_ * Exp(AncillarySum(kDv, th));
-}
-
-double TR290_FE::Phio(double Delta, double Tau) const {
-    double sum = Ln(Delta) + a1 + a2 * Tau + 3 * Ln(Tau);
-    for (const TPlanckEinstein& k : kIdeal) sum += k.v * Ln(1 - Exp(-k.u / TcK * Tau));
-    return sum;
-}
-
-double TR290_FE::Phiot(double, double Tau) const {
-    double sum = a2 + 3 / Tau;
-    for (const TPlanckEinstein& k : kIdeal) {
-        const double c = k.u / TcK;
-        sum += k.v * c / (Exp(c * Tau) - 1);
-    }
-    return sum;
-}
-
-double TR290_FE::Phiott(double, double Tau) const {
-    double sum = -3 / Power(Tau, 2);
-    for (const TPlanckEinstein& k : kIdeal) {
-        const double c = k.u / TcK;
-        const double e = Exp(c * Tau);
-        sum -= k.v * c * c * e / Power(e - 1, 2);
-    }
-    return sum;
+    return Dcr_ * Exp(kx::AncillarySum(kDv, th));
 }

@@ -5,13 +5,14 @@
 #pragma once
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 5 polynomial, 6 exponential and 7 Gaussian terms.
 struct TR290_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR290_FE : public THelmholzTableFluid<TR290_Residual> {
+class TR290_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TR290_Residual>> {
 public:
     TR290_FE();  // Create
 
@@ -19,9 +20,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
 };
 
 // The module's one propane object, owned here: created by the

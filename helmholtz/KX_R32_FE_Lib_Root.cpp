@@ -1,6 +1,7 @@
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
 
 #include "core/SysMath.h"
+#include "helmholtz/FluidConstants.h"
 
 using kx::Exp;
 using kx::Ln;
@@ -40,16 +41,19 @@ constexpr kx::TExpTerm kExp[] = {
 
 // Ideal part, same paper:
 // φ° = ln δ + a1 + a2 τ + a3 ln τ + Σ_{k=4..7} a_k ln(1 − exp(−c_k τ)).
-constexpr double a1 = -8.258096, a2 = 6.353098, a3 = 3.004486;
-struct TPlanckEinstein {
-    double a, c;
-};
-constexpr TPlanckEinstein kIdeal[] = {
+constexpr kx::TIdealPlanck kIdealPlanck[] = {
     {1.160761, 2.2718538},   // 4
     {2.645151, 11.914421},   // 5
     {5.794987, 5.1415638},   // 6
     {1.129475, 32.768217},   // 7
 };
+constexpr kx::TIdealForm kIdeal{.a1 = -8.258096, .a2 = 6.353098, .a3 = 3.004486, .planck = kIdealPlanck};
+
+constexpr kx::TFluidConstants kConstants{
+    .Code = "KX_R32_FE", .MM_ = 52.024, .R_ = 0.15981991,  // 8.314471 J/(mol K) / 52.024 g/mol
+    .Ac_ = 0.271, .Tc_ = 78.105, .Tcr_ = 78.105 /* 351.255 K */, .Tc_Max_ = 77.9, .Pc_ = 57.826,
+    .Pcr_ = 57.82 /* the density solver's switch, a little below Pc_ */, .Dcr_ = 424.0, .Hc_ = 414.15,
+    .Tt_ = -136.81 /* 136.34 K */, .Pt_ = 0.00048, .Pmin = 0.00048, .Pmax = 700.0, .Tmax = 161.85 /* 435 K */};
 
 // The ancillaries switch to straight lines to the critical point here,
 // 2.175 K below the highest Maxwell temperature; 2.375 = Tc_ − 75.73.
@@ -69,31 +73,7 @@ void KX_R32_FE_Lib_Root_Finalize() {
     delete R32_FE;  // the variable is not cleared: nothing calls after this
 }
 
-TR32_FE::TR32_FE() {
-    Code = "KX_R32_FE";
-    SatFit_ = kx::SaturationFitOf(Code.view());
-    MM_ = 52.024;
-    R_ = 0.15981991;  // 8.314471 J/(mol K) / 52.024 g/mol
-    Ac_ = 0.271;
-    Tc_ = 78.105;
-    Tcr_ = 78.105;  // 351.255 K
-    Tc_Max_ = 77.9;
-    Pc_ = 57.826;
-    Pcr_ = 57.82;  // the density solver's switch, a little below Pc_
-    Dcr_ = 424.0;
-    Hc_ = 414.15;
-    Tt_ = -136.81;  // 136.34 K
-    Pt_ = 0.00048;
-    Pmin = Pt_;
-    Pmax = 700.0;
-    Tmax = 161.85;  // 435 K
-    Dmax = 0;
-    Pmax_Dmax = 0;
-    dH = 1e-6;
-    dS = 1e-6;
-    dH_XTH = 1e-6;
-    dS_XTS = 0.001;
-}
+TR32_FE::TR32_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
 
 // At and above the critical pressure the equation is not used below −109 °C.
 double TR32_FE::Tmin(double P) const { return P < Pc_ ? Tt_ : -109.0; }
@@ -132,23 +112,4 @@ double TR32_FE::dsve(double t) const {
     }
     // Cold vapour is an ideal gas at the estimated pressure (100: bar to kPa).
     return 100 * Pse(t) / (R_ * (t + dta));
-}
-
-double TR32_FE::Phio(double Delta, double Tau) const {
-    double phi = Ln(Delta) + a1 + a2 * Tau + a3 * Ln(Tau);
-    for (const TPlanckEinstein& k : kIdeal) phi += k.a * Ln(1 - Exp(-k.c * Tau));
-    return phi;
-}
-double TR32_FE::Phiot(double, double Tau) const {
-    double phi = a2 + a3 / Tau;
-    for (const TPlanckEinstein& k : kIdeal) phi += k.a * k.c / (Exp(k.c * Tau) - 1);
-    return phi;
-}
-double TR32_FE::Phiott(double, double Tau) const {
-    double phi = -a3 / (Tau * Tau);
-    for (const TPlanckEinstein& k : kIdeal) {
-        const double e = Exp(k.c * Tau);
-        phi -= k.a * k.c * k.c * e / ((e - 1) * (e - 1));
-    }
-    return phi;
 }

@@ -4,13 +4,14 @@
 #pragma once
 
 #include "helmholtz/HelmholzFluidObject.h"
+#include "helmholtz/IdealParts.h"
 
 // Residual part: 8 polynomial and 11 exponential terms.
 struct TR32_Residual {
     static void Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValues& r);
 };
 
-class TR32_FE : public THelmholzTableFluid<TR32_Residual> {
+class TR32_FE : public kx::TIdealFormFluid<THelmholzTableFluid<TR32_Residual>> {
 public:
     TR32_FE();  // Create
 
@@ -18,9 +19,6 @@ public:
     double tse(double p) const override;
     double dsle(double t) const override;
     double dsve(double t) const override;
-    double Phio(double Delta, double Tau) const override;
-    double Phiot(double Delta, double Tau) const override;
-    double Phiott(double Delta, double Tau) const override;
     double Tmin(double P) const override;  // P in bar(a), result in °C
 };
 

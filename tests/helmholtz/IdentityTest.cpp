@@ -8,6 +8,7 @@
 
 #include "helmholtz/KX_Ar_FE_Lib_Root.h"
 #include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "helmholtz/KX_H2O_FE_Lib_Root.h"
 #include "helmholtz/KX_H2_FE_Lib_Root.h"
 #include "helmholtz/KX_N2_FE_Lib_Root.h"
 #include "helmholtz/KX_NH3_FE_Lib_Root.h"
@@ -20,6 +21,7 @@
 #include "helmholtz/KX_R22_FE_Lib_Root.h"
 #include "helmholtz/KX_R290_FE_Lib_Root.h"
 #include "helmholtz/KX_R32_FE_Lib_Root.h"
+#include "tests/helmholtz/SweepFluids.h"
 
 namespace {
 
@@ -180,5 +182,51 @@ TEST_P(Identities, SaturationHasEqualGibbsEnergy) {
 
 INSTANTIATE_TEST_SUITE_P(Fluids, Identities, ::testing::ValuesIn(States()),
                          [](const auto& info) { return info.param.name; });
+
+// The ideal part's derivatives against centred differences of the slot
+// below them, at δ = 0.8 and 61 temperatures from the highest down to the
+// triple point; water also down to 50 K, where the low-temperature
+// extension of its ideal part joins the published form.
+struct IdealFluid {
+    const char* name;
+    THelmholzFluid* (*fluid)();
+    double Tlow;  // °C, the lowest temperature checked; NaN: the triple point
+};
+
+std::vector<IdealFluid> IdealFluids() {
+    std::vector<IdealFluid> r;
+    for (const auto& f : kx_sweep::SweepFluids()) r.push_back({f.name, f.fluid, NAN});
+    r.push_back({"H2O", [] { return static_cast<THelmholzFluid*>(H2O_FE); }, 50 - 273.15});
+    return r;
+}
+
+class IdealPart : public ::testing::TestWithParam<IdealFluid> {};
+
+TEST_P(IdealPart, DerivativesMatchDifferences) {
+    const THelmholzFluid* F = GetParam().fluid();
+    ASSERT_NE(F, nullptr) << "the fluid's module has not started";
+    const double Tlow = std::isnan(GetParam().Tlow) ? F->Tt_ : GetParam().Tlow;
+    const double delta = 0.8;
+    auto near = [](double exact, double difference) {
+        return std::fabs(exact - difference) <= 1e-7 * (1 + std::fabs(exact));
+    };
+    for (int i = 0; i <= 60; ++i) {
+        const double t = F->Tmax + (Tlow - F->Tmax) * i / 60;
+        const double tau = (F->Tcr_ + F->dta) / (t + F->dta), h = 1e-5 * tau, e = 1e-5 * delta;
+        const double phit = (F->Phio(delta, tau + h) - F->Phio(delta, tau - h)) / (2 * h);
+        const double phitt = (F->Phiot(delta, tau + h) - F->Phiot(delta, tau - h)) / (2 * h);
+        const double phid = (F->Phio(delta + e, tau) - F->Phio(delta - e, tau)) / (2 * e);
+        const double phidd = (F->Phiod(delta + e, tau) - F->Phiod(delta - e, tau)) / (2 * e);
+        const double phidt = (F->Phiod(delta, tau + h) - F->Phiod(delta, tau - h)) / (2 * h);
+        EXPECT_PRED2(near, F->Phiot(delta, tau), phit) << "t = " << t;
+        EXPECT_PRED2(near, F->Phiott(delta, tau), phitt) << "t = " << t;
+        EXPECT_PRED2(near, F->Phiod(delta, tau), phid) << "t = " << t;
+        EXPECT_PRED2(near, F->Phiodd(delta, tau), phidd) << "t = " << t;
+        EXPECT_PRED2(near, F->Phiodt(delta, tau), phidt) << "t = " << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, IdealPart, ::testing::ValuesIn(IdealFluids()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
