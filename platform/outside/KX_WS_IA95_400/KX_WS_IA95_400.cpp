@@ -15,13 +15,18 @@
 //   isobar, is inside the flash's range;
 // - at the critical temperature the two phases are one: the vapour
 //   fraction of the critical state is labelled as the flashes label it at
-//   the critical pressure, not divided by a zero span.
+//   the critical pressure, not divided by a zero span;
+// - the melting line starts at the triple point of R14-08, 611.657 Pa,
+//   2.2 mPa above this formulation's (the library's Pt): the library's own
+//   triple-point pressure is on it too, as that triple point (the two lie
+//   1.6e-10 K apart on the line).
 #include "platform/outside/KX_WS_IA95_400/KX_WS_IA95_400.h"
 
 #include "core/KX_Utils.h"
 #include "helmholtz/HelmholzFluidObject.h"
 #include "helmholtz/KX_H2O_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
+#include "helmholtz/WaterIceLines.h"
 
 namespace {
 
@@ -53,8 +58,26 @@ public:
         return FractionOfTY(true, T, S, ErrMsg, ErrMsgMax, ErrCode);
     }
 
+    double TmeltP(double P, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+        return TH2O_FE::TmeltP(OnMeltingLine(P), ErrMsg, ErrMsgMax, ErrCode);
+    }
+#define KX_IA95_MELTING_STATE(Method)                                                                      \
+    double Method(double P, double X, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const { \
+        return TH2O_FE::Method(OnMeltingLine(P), X, ErrMsg, ErrMsgMax, ErrCode);                          \
+    }
+    KX_IA95_MELTING_STATE(DPXmelt)
+    KX_IA95_MELTING_STATE(VPXmelt)
+    KX_IA95_MELTING_STATE(HPXmelt)
+    KX_IA95_MELTING_STATE(SPXmelt)
+#undef KX_IA95_MELTING_STATE
+
 private:
     enum class TResult { T, X, D, V, H, S };
+
+    double OnMeltingLine(double P) const {
+        constexpr double kPtMelting = kx::waterice::Pt / 1e5;  // bar(a)
+        return Pt_ <= P && P < kPtMelting ? kPtMelting : P;
+    }
 
     double OfDT(bool Entropy, double D, double T) const { return Entropy ? SDT(D, T) : HDT(D, T); }
 

@@ -127,6 +127,22 @@ TEST(H2OStandIn, FlashesAnswerAtTheTriplePointPressure) {
     }
 }
 
+// The library's triple-point pressure, 2.2 mPa below that of the melting
+// line's equation, is on the melting line, as its triple point (it was
+// "Pressure lower than minimum value of 0.006 bar(a)."); below it the
+// line ends.
+TEST(H2OStandIn, MeltingLineHoldsTheTriplePointPressure) {
+    const double Pt = Invoke(KX_CALL(KX_WS_IA95_Pt_(m, mx, c))).value;
+    EXPECT_NEAR(Call1(KX_WS_IA95_TmeltP_, Pt), 0.01, 1e-9);
+    for (double x : {0.0, 0.5, 1.0}) {
+        EXPECT_NEAR(Call2(KX_WS_IA95_HPXmelt_, Pt, x), Call2(KX_WS_IA95_HTXmelt_, 0.01, x), 1e-9) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_SPXmelt_, Pt, x), Call2(KX_WS_IA95_STXmelt_, 0.01, x), 1e-12) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_VPXmelt_, Pt, x), Call2(KX_WS_IA95_VTXmelt_, 0.01, x), 1e-15) << x;
+        EXPECT_NEAR(Call2(KX_WS_IA95_DPXmelt_, Pt, x), Call2(KX_WS_IA95_DTXmelt_, 0.01, x), 1e-9) << x;
+    }
+    EXPECT_EQ(Invoke(KX_CALL(KX_WS_IA95_TmeltP_(Pt * (1 - 1e-9), m, mx, c))).code, 4);
+}
+
 // At the critical point the two phases are one: the saturation functions
 // give the critical state, and its vapour fraction is that of the flashes
 // at the critical pressure (it was 0/0, "Unknown error.").
