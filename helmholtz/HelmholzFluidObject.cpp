@@ -108,6 +108,44 @@ struct THelmholzFluid::TIsotherm {
         const TPhirValues r = At(delta, kx::kPhirD | kx::kPhirDD);
         return F.R_ * (t + F.dta) * (1 + 2 * delta * r.d + delta * delta * r.dd) / 100;
     }
+    // The density of pressure P inside the bracket lo < hi (pressures plo <
+    // P < phi): Newton steps from the secant point, each kept inside the
+    // bracket (halving it where a step would leave it), to a relative step
+    // of 1e-13; false after 50 steps or on a fault.
+    bool NewtonInBracket(double P, double lo, double plo, double hi, double phi, double& D) const {
+        bool ok = false;
+        Protected(
+            [&] {
+                ok = NewtonSteps(P, lo, plo, hi, phi, D);
+                return 0.0;
+            },
+            [] { return 0.0; });
+        return ok;
+    }
+    bool NewtonSteps(double P, double lo, double plo, double hi, double phi, double& D) const {
+        D = lo + (P - plo) * (hi - lo) / (phi - plo);
+        for (int n = 0; n < 50; ++n) {
+            if (!(D > lo && D < hi)) D = 0.5 * (lo + hi);
+            const double delta = D / F.Dcr_;
+            const TPhirValues r = At(delta, kx::kPhirD | kx::kPhirDD);
+            const double RT = F.R_ * (t + F.dta) / 100;
+            const double f = D * RT * (1 + delta * r.d) - P;
+            if (f < 0) lo = D; else hi = D;
+            const double slope = RT * (1 + 2 * delta * r.d + delta * delta * r.dd);
+            kx::FpCheck();
+            if (!(slope > 0)) {
+                D = 0.5 * (lo + hi);
+                continue;
+            }
+            const double step = f / slope;
+            if (std::fabs(step) <= 1e-13 * D) {
+                D -= step;
+                return true;
+            }
+            D -= step;
+        }
+        return false;
+    }
     // The root finder's callback P(D) at t (its first argument, t, is this
     // isotherm's own).
     kx::TD2Function PressureFunction() const {
@@ -372,8 +410,18 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
             if (found) break;
         }
         if (!found) throw EFailedDensity{};
-        const double D = kx::KX_D2Solver(I.PressureFunction(), t, P, lo, hi, plo, phi, 1e-8, ErrMsg, ErrMsgMax,
-                                         ErrCode);
+        // The root inside the bracket: Newton steps kept inside it close
+        // it far below the root finder's tolerance in a few passes; where
+        // they do not, the root finder does.
+        double D = 0;
+        if (I.NewtonInBracket(P, lo, plo, hi, phi, D)) {
+            // As the root finder, it answers with an empty message and code
+            // (the saturation step's are not looked at).
+            kx::ClearMsg(ErrMsg);
+            ErrCode = 0;
+            return D;
+        }
+        D = kx::KX_D2Solver(I.PressureFunction(), t, P, lo, hi, plo, phi, 1e-8, ErrMsg, ErrMsgMax, ErrCode);
         if (ErrCode != 0) throw EFailedDensity{};
         return D;
     });

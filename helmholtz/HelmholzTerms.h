@@ -210,7 +210,8 @@ inline void AddTau(unsigned need, double base, double ft, double ftt, TPhirValue
 // Polynomial terms n τ^t δ^d. The δ-derivatives are formed with δ^(d−1) and
 // δ^(d−2) rather than by dividing by δ, so that they stay finite at δ = 0.
 inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm> rows, unsigned need,
-                               TPhirValues& r) {
+                               TPhirValues& out) {
+    TPhirValues r = out;  // summed in registers, stored once
     for (const TPolyTerm& k : rows) {
         const double t = k.t.v, d = k.d.v;
         const double nt = k.n * s.TauPow(k.t);
@@ -223,12 +224,14 @@ inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm
         }
         if ((need & kPhirDD) && d * (d - 1) != 0) r.dd += nt * d * (d - 1) * s.DeltaPow(k.d2);
     }
+    out = r;
 }
 
 // Exponential terms n τ^t δ^d exp(−δ^l); δ^l and exp(−δ^l) are formed once
 // per distinct l.
 inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm> rows, unsigned need,
-                                TPhirValues& r) {
+                                TPhirValues& out) {
+    TPhirValues r = out;
     // Rows of one l usually stand together: exp(−δ^l) is kept for the last l.
     bool first = true;
     std::int32_t lastL = 0;
@@ -252,11 +255,13 @@ inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm
         }
         if (need & kPhirDD) r.dd += nte * s.DeltaPow(k.d2) * ((d - ldl) * (d - 1 - ldl) - k.l * ldl);
     }
+    out = r;
 }
 
 // Terms n τ^t (exp(−δ^l) − 1); the τ-derivatives carry the −1 along.
 inline void AddExpMinusOneTerms(const TReducedState& s, std::span<const TExpMinusOneTerm> rows, unsigned need,
-                                TPhirValues& r) {
+                                TPhirValues& out) {
+    TPhirValues r = out;
     for (const TExpMinusOneTerm& k : rows) {
         const double t = k.t.v;
         const double e = Exp(-s.DeltaPow.Int(k.l));
@@ -274,11 +279,13 @@ inline void AddExpMinusOneTerms(const TReducedState& s, std::span<const TExpMinu
             r.dd += nte * (l * l * s.DeltaPow.Int(2 * k.l - 2) - lower);
         }
     }
+    out = r;
 }
 
 // Gaussian bell-shaped terms n τ^t δ^d exp(−α(δ − ε)² − β(τ − γ)²).
 inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm> rows, unsigned need,
-                             TPhirValues& r) {
+                             TPhirValues& out) {
+    TPhirValues r = out;
     for (const TGaussTerm& k : rows) {
         const double t = k.t.v, d = k.d.v;
         const double de = s.delta - k.epsilon;
@@ -299,6 +306,7 @@ inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm>
             }
         }
     }
+    out = r;
 }
 
 // Non-analytic terms of the critical region, n Δ^b δ ψ, with x = (δ − 1)²,
@@ -366,7 +374,8 @@ private:
 };
 
 inline void AddNonAnalyticTerms(const TReducedState& s, std::span<const TNonAnalyticTerm> rows, unsigned need,
-                                TPhirValues& r) {
+                                TPhirValues& out) {
+    TPhirValues r = out;
     const double delta = s.delta;
     for (const TNonAnalyticTerm& k : rows) {
         const TNonAnalyticParts p(k, delta, s.tau);
@@ -390,6 +399,7 @@ inline void AddNonAnalyticTerms(const TReducedState& s, std::span<const TNonAnal
             }
         }
     }
+    out = r;
 }
 
 }  // namespace kx
