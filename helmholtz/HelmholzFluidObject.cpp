@@ -1317,13 +1317,23 @@ double THelmholzFluid::FlashResult(const TFlashKind& K, double P, double Y, cons
             if (What == TFlashResult::T) return T;
             if (What == TFlashResult::X) return x;
             if (x == 0 || x == 1) {
-                double D = DPT(P, T, ErrMsg, ErrMsgMax, ErrCode);
+                // The flash's own temperature is inside the range by
+                // construction (at the triple-point pressure it may lie a
+                // rounding below Tt_): no range check on it again.
+                double D = Solve_DPT(P, T, ErrMsg, ErrMsgMax, ErrCode);
                 if (ErrCode != 0) {
                     Fail(Name, ErrMsg, ErrMsgMax, ErrCode);
                     return 0.0;
                 }
-                // Keep the density on its side of the saturation line.
-                if (Dl > 0 && Dv > 0) D = x == 0 ? kx::MaxValue2(D, Dl) : kx::MinValue2(D, Dv);
+                // A temperature at the saturation temperature within rounding
+                // can find the other branch's root: only that is replaced by
+                // its side's saturated density. A liquid may be lighter than
+                // the saturated liquid (water below 4 °C), so no clamp.
+                if (Dl > 0 && Dv > 0) {
+                    const double mid = 0.5 * (Dl + Dv);
+                    if (x == 0 && D < mid) D = Dl;
+                    if (x == 1 && D > mid) D = Dv;
+                }
                 switch (What) {
                     case TFlashResult::S:
                         return SDT(D, T);

@@ -156,6 +156,24 @@ TEST(H2O, CriticalEnthalpyLabelsTheSupercriticalFluid) {
     EXPECT_EQ(c, 0);
 }
 
+// Below 4 °C liquid water is lighter than at the saturation temperature of
+// its pressure: the flash's h, s, v and D come from the flash's own state,
+// not from a density held to the saturated liquid's.
+TEST(H2O, FlashResultsOfColdLiquidAreTheStatesOwn) {
+    unsigned char m[256];
+    std::int32_t c = 0;
+    const double P = 0.01, T = 0.5;
+    const double s = H2O_FE->SPT(P, T, m, 255, c), h = H2O_FE->HPT(P, T, m, 255, c);
+    const double D = H2O_FE->DPT(P, T, m, 255, c);
+    ASSERT_EQ(c, 0);
+    EXPECT_NEAR(H2O_FE->TPS(P, s, m, 255, c), T, 1e-6);
+    EXPECT_NEAR(H2O_FE->HPS(P, s, m, 255, c), h, 1e-6);
+    EXPECT_NEAR(H2O_FE->DPS(P, s, m, 255, c), D, 1e-6);
+    EXPECT_NEAR(H2O_FE->SPH(P, h, m, 255, c), s, 1e-9);
+    EXPECT_NEAR(H2O_FE->VPH(P, h, m, 255, c), 1 / D, 1e-12);
+    EXPECT_EQ(c, 0);
+}
+
 // The fluid ends where the liquid meets ice: at 1000 bar(a) about -8.94 °C,
 // at 10000 bar(a) (ice VI) about 27.09 °C; at and below the triple-point
 // pressure the triple point itself.
