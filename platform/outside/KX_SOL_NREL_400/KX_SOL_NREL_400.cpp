@@ -31,8 +31,8 @@ struct TInputs {
 // The range checks of every function; true when one failed.
 bool Invalid(const char* name, const TInputs& in, unsigned char* m, std::int32_t mx, std::int32_t& c) {
     const ShortString lib("KX_SOL_NREL"), fn(name);
-    auto check = [&](double v, double limit, const char* spec, const char* what, const char* unit, std::int32_t code) {
-        return kx::CheckRange(v, limit, spec, lib, fn, what, unit, code, m, mx, c);
+    auto check = [&](double v, double limit, const char* relation, const char* what, const char* unit, std::int32_t code) {
+        return kx::CheckRange(v, limit, relation, lib, fn, what, unit, code, m, mx, c);
     };
     return check(in.Longitude, -180, "<", "Longitude", "\xB0", errOutOfRange) ||
            check(in.Longitude, 180, ">", "Longitude", "\xB0", errOutOfRange) ||

@@ -44,8 +44,8 @@ struct TCall {
     std::int32_t mx;
     std::int32_t& c;
     // A failed range check: the text and the code are set, the result is 0.
-    bool Out(double v, double limit, const char* spec, const char* q, const char* unit, std::int32_t code) {
-        return kx::CheckRange(v, limit, spec, kLib, Name, q, unit, code, m, mx, c);
+    bool Out(double v, double limit, const char* relation, const char* q, const char* unit, std::int32_t code) {
+        return kx::CheckRange(v, limit, relation, kLib, Name, q, unit, code, m, mx, c);
     }
     bool OutRange(double v, double lo, double hi, const char* q, const char* unit, std::int32_t codeLo) {
         return Out(v, lo, "<", q, unit, codeLo) || Out(v, hi, ">", q, unit, codeLo + 1);
