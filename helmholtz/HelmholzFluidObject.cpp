@@ -588,12 +588,14 @@ void THelmholzFluid::MaxwellIterationPs(double t, double& Ps, double& Dl, double
             // to solve for: the estimates are the critical point.
             const bool iterate = !(t > Tc_Max_ || t >= Tc_);
             if (iterate && CloseStart(t)) {
+                // The fluid's own line, solved to below this iteration's
+                // tolerance: its state is the answer.
                 SatFit_->State(t, Ps, Dl, Dv);
-            } else {
-                Ps = Pse(t);
-                Dl = dsle(t);
-                Dv = dsve(t);
+                return 0;
             }
+            Ps = Pse(t);
+            Dl = dsle(t);
+            Dv = dsve(t);
             // The line ends at the critical point itself where the estimate
             // misses its pressure by rounding alone.
             if (t == Tc_ && std::fabs(Ps - Pc_) <= 1e-9 * Pc_) Ps = Pc_;
@@ -662,17 +664,21 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
     };
     Protected(
         [&]() -> double {
-            // Start and slope of the saturation pressure (bar/K), kept for the
-            // whole iteration: from the fluid's own saturation line where it
-            // has one, else from the estimates, the slope never taken above
-            // the reducing temperature.
+            // On the fluid's own line, its inverse is the answer (see
+            // MaxwellIterationPs).
             double S = 0;
-            if (!(SatFit_ && SatFit_->Temperature(P, t, S) && CloseStart(t))) {
-                t = tse(P);
-                S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
-                Dl = dsle(t);
-                Dv = dsve(t);
+            if (SatFit_ && SatFit_->Temperature(P, t, S) && CloseStart(t)) {
+                double ps = 0;
+                SatFit_->State(t, ps, Dl, Dv);
+                return 0;
             }
+            // Elsewhere start and slope of the saturation pressure (bar/K)
+            // from the estimates, kept for the whole iteration, the slope
+            // never taken above the reducing temperature.
+            t = tse(P);
+            S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
+            Dl = dsle(t);
+            Dv = dsve(t);
             double Pcalc = 0;
             for (int n = 1;; ++n) {
                 Maxwell_Criterion_Ps(t, Pcalc, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
@@ -1162,6 +1168,101 @@ double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDm
     return Tlo;
 }
 
+bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
+                                         double& Dv) const {
+    if (!(Pt_ <= P && P < Pc_) || !SatFit_ || (Dmax > 0 && P > Pmax_Dmax)) return false;
+    bool ok = false;
+    Protected(
+        [&]() -> double {
+            double Ts = 0, slope = 0, ps = 0, dl = 0, dv = 0;
+            if (!SatFit_->Temperature(P, Ts, slope) || !CloseStart(Ts)) return 0;
+            SatFit_->State(Ts, ps, dl, dv);
+            const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
+            const double margin = this->*K.Margin;
+            double t = Ts, X = 0;
+            // Within the range test's margin of a saturated phase the range
+            // test decides (the saturated phase may be the end of the range).
+            if (yl + margin <= Y && Y <= yv - margin) {
+                X = (Y - yl) / (yv - yl);
+            } else if (Y < yl - margin || Y > yv + margin) {
+                const bool liquid = Y < yl;
+                if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, t)) return 0;
+                X = liquid ? 0 : 1;
+            } else {
+                return 0;
+            }
+            kx::FpCheck();
+            x = X;
+            T = t;
+            Dl = dl;
+            Dv = dv;
+            ok = true;
+            return 0;
+        },
+        [] { return 0.0; });
+    return ok;
+}
+
+bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid, double Ts, double Ds,
+                                   double& T) const {
+    // The side's temperatures: the liquid's from the lowest of the range up
+    // to the saturation temperature, the vapour's from there to Tmax. The
+    // property rises with temperature along the isobar, so a state of the
+    // side at least a millikelvin inside them lies inside the flash's range
+    // beyond its margin, and it is the one state of the side with Y.
+    const double lo = Liquid ? Tmin(P) : Ts, hi = Liquid ? Ts : Tmax;
+    const unsigned need = kx::kPhirT | kx::kPhirTT | kx::kPhirD | kx::kPhirDD | kx::kPhirDT | (Entropy ? kx::kPhir : 0u);
+    double t = Ts, D = Ds;
+    for (int n = 0; n < 30; ++n) {
+        const double Tk = t + dta, tau = Tau(t), delta = D / Dcr_;
+        TPhirValues r;
+        PhirValues(delta, tau, need, r);
+        const double ot = Phiot(delta, tau), ott = Phiott(delta, tau);
+        // p (bar) and y with their derivatives in D and T.
+        const double z = 1 + delta * r.d;
+        const double f1 = D * R_ * Tk * z / 100 - P;
+        const double pD = R_ * Tk * (1 + 2 * delta * r.d + delta * delta * r.dd) / 100;
+        const double pT = D * R_ * (z - delta * tau * r.dt) / 100;
+        double y, yD, yT;
+        if (Entropy) {
+            y = R_ * (tau * (ot + r.t) - Phio(delta, tau) - r.phi);
+            yD = R_ / D * (delta * tau * r.dt - z);
+            yT = -R_ * tau * tau * (ott + r.tt) / Tk;
+        } else {
+            y = R_ * Tk * (tau * (ot + r.t) + z);
+            yD = R_ * Tk / D * (delta * tau * r.dt + delta * r.d + delta * delta * r.dd);
+            yT = R_ * (z - tau * tau * (ott + r.tt) - delta * tau * r.dt);
+        }
+        const double f2 = y - Y, det = pD * yT - pT * yD;
+        kx::FpCheck();
+        if (!(pD > 0) || !(det != 0)) return false;
+        const double dD = (f2 * pT - f1 * yT) / det, dT = (f1 * yD - f2 * pD) / det;
+        double tn = t + dT, Dn = D + dD;
+        if (std::fabs(dT) < 1e-9 && std::fabs(dD) < 1e-12 * D) {
+            // Converged: the state must be of the side (a density on the
+            // side's branch of its isotherm) and inside its temperatures.
+            if (!(tn >= lo + 1e-3 && tn <= hi - (Liquid ? 0 : 1e-3))) return false;
+            if (Dmax > 0 && !(Dn < Dmax)) return false;
+            if (Liquid || tn < Tc_) {
+                if (!CloseStart(tn)) return false;
+                double ps = 0, dl = 0, dv = 0;
+                SatFit_->State(tn, ps, dl, dv);
+                if (Liquid ? !(Dn >= dl * (1 - 1e-6)) : !(Dn <= dv * (1 + 1e-6))) return false;
+            }
+            T = tn;
+            return true;
+        }
+        // Steps that would leave the side's temperatures go halfway to its
+        // edge; a density step through zero halves the density.
+        if (tn > hi) tn = 0.5 * (t + hi);
+        if (tn < lo) tn = 0.5 * (t + lo);
+        if (!(Dn > 0)) Dn = 0.5 * D;
+        t = tn;
+        D = Dn;
+    }
+    return false;
+}
+
 void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv,
                            TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     x = T = Dl = Dv = 0;
@@ -1188,6 +1289,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         [&]() -> double {
             if (out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0;
+            if (FlashFromSaturation(K, P, Y, x, T, Dl, Dv)) return 0;
 
             double Thi = Tmax;
             double yhi = (this->*K.OfPT)(P, Tmax, ErrMsg, ErrMsgMax, ErrCode);

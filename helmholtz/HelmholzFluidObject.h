@@ -239,6 +239,13 @@ private:
     bool TrialByNewton(TFlashTrial& Trial, double T, double& y) const;
     void Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
                std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    // The flash on a subcritical isobar from the fluid's own saturation
+    // line: a two-phase state directly, a single-phase one by Newton steps
+    // on pressure and property together in density and temperature. False
+    // where it cannot answer beyond doubt; the bracketed search decides there.
+    bool FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
+                             double& Dv) const;
+    bool FlashByNewton(bool Entropy, double P, double Y, bool Liquid, double Ts, double Ds, double& T) const;
     double FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What, TMsg ErrMsg,
                        std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;

@@ -1,8 +1,11 @@
-// A close start for the saturation iteration: each fluid's own saturation
-// line (pressure, liquid and vapour density as the Maxwell criterion gives
-// them on its equation of state) as piecewise Chebyshev expansions in t,
-// fitted once by tools/satfit and kept as constexpr tables. Started from
-// them, the iteration ends in its first pass; it stays what decides.
+// Each fluid's own saturation line (pressure, liquid and vapour density as
+// the Maxwell criterion gives them on its equation of state) as piecewise
+// Chebyshev expansions in t, fitted once by tools/satfit and kept as
+// constexpr tables. Every piece meets the solved line to 1e-12 in ln Ps and
+// 1e-11 in ln Dl and ln Dv, below what the saturation iteration resolves
+// (it stops on a relative change of the pressure of 1e-10): where a fit
+// covers a temperature it is the saturation state there, and no pass of
+// the iteration is run.
 #pragma once
 
 #include <cmath>
@@ -40,6 +43,12 @@ public:
         Dv = std::exp(Chebyshev(p.lnDv, x));
     }
 
+    // The saturation pressure alone.
+    double Pressure(double t) const {
+        const TSatFitPiece& p = Piece(t);
+        return std::exp(Chebyshev(p.lnP, X(p, t)));
+    }
+
     // The saturation temperature at P (between the pressures of the range's
     // ends) and the slope dPs/dt there, bar/K: Newton steps on the expansion
     // of ln Ps, safeguarded by halving within the piece.
@@ -53,14 +62,17 @@ public:
             if (y > pieces_[mid].lnPb) i = mid + 1; else last = mid;
         }
         const TSatFitPiece& p = pieces_[i];
-        double lo = -1, hi = 1, x = 0;
+        // From the chord of the piece; Newton's steps square their error,
+        // so a step below 1e-9 leaves one far below the rounding of x.
+        double lo = -1, hi = 1;
+        double x = std::fmin(1.0, std::fmax(-1.0, -1 + 2 * (y - p.lnPa) / (p.lnPb - p.lnPa)));
         for (int n = 0; n < 60; ++n) {
             double d = 0;
             const double f = SumAndSlope(p.lnP, x, d) - y;
             if (f < 0) lo = x; else hi = x;
             double next = x - f / d;
-            if (!(next > lo && next < hi)) next = 0.5 * (lo + hi);
-            const bool done = std::fabs(next - x) < 1e-15;
+            if (!(next >= lo && next <= hi)) next = 0.5 * (lo + hi);
+            const bool done = std::fabs(next - x) < 1e-9;
             x = next;
             if (done || hi - lo < 1e-15) break;
         }

@@ -46,12 +46,14 @@ struct TDensityHole : TR134a_FE {
 // R134a whose vapour-density estimate is 0: the density iteration of the
 // saturation step divides by it and fails.
 struct TNoVapourStart : TR134a_FE {
+    TNoVapourStart() { SatFit_ = nullptr; }  // the estimates are the start
     double dsve(double) const override { return 0; }
 };
 
 // R134a whose φʳ, as the pressure update of the saturation step reads it,
 // wobbles with density: the pressure iteration never settles.
 struct TRestless : TR134a_FE {
+    TRestless() { SatFit_ = nullptr; }  // the estimates are the start
     void PhirValues(double Delta, double Tau, unsigned Need, kx::TPhirValues& r) const override {
         TR134a_FE::PhirValues(Delta, Tau, Need, r);
         if (Need == kx::kPhir) r.phi += 0.05 * std::sin(1e4 * Delta);
@@ -69,6 +71,7 @@ struct TOneRootStart : TR134a_FE {
 // R134a without its residual part: an ideal gas, with no two phases, so that
 // every saturation step fails, the bracketed one as well.
 struct TNoTwoPhases : TR134a_FE {
+    TNoTwoPhases() { SatFit_ = nullptr; }  // R134a's own line is not this one's
     void PhirValues(double, double, unsigned, kx::TPhirValues& r) const override { r = kx::TPhirValues{}; }
 };
 

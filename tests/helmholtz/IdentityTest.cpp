@@ -175,7 +175,9 @@ TEST_P(Identities, SaturationHasEqualGibbsEnergy) {
     const double gl = F().HDT(Dl, s.Tsat) - T * F().SDT(Dl, s.Tsat);
     const double gv = F().HDT(Dv, s.Tsat) - T * F().SDT(Dv, s.Tsat);
     EXPECT_NEAR(gl, gv, 1e-7 * std::fabs(F().HDT(Dv, s.Tsat)));
-    EXPECT_NEAR(F().PDT(Dl, s.Tsat), Ps, 1e-7 * Ps);
+    // (A cold liquid's pressure moves by up to 5e8 times its density's
+    // relative change: the pressure agrees to the density's precision.)
+    EXPECT_NEAR(F().PDT(Dl, s.Tsat), Ps, 1e-7 * Ps + 1e-10 * Dl * F().dPdDT(Dl, s.Tsat));
     EXPECT_NEAR(F().PDT(Dv, s.Tsat), Ps, 1e-7 * Ps);
     EXPECT_NEAR(Ok(F().TsatP(Ps, msg, 255, code)), s.Tsat, 1e-6);
 }

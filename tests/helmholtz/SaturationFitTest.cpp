@@ -1,7 +1,7 @@
 // The saturation fits are the fluids' own saturation lines: the state of the
-// fit at t is the solved state (to the fit's tolerance), its temperature at
-// a pressure inverts it, and its slope is that of the line. Every fluid has
-// one.
+// fit at t is the state the saturation iteration solves for from the
+// estimates (to that iteration's tolerance), its temperature at a pressure
+// inverts it, and its slope is that of the line. Every fluid has one.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,9 +14,16 @@ namespace {
 class SaturationFit : public ::testing::TestWithParam<kx_sweep::TSweepFluid> {};
 
 TEST_P(SaturationFit, IsTheFluidsOwnLine) {
-    const THelmholzFluid& F = *GetParam().fluid();
+    THelmholzFluid& F = *GetParam().fluid();
     const kx::TSaturationFit* fit = F.SatFit_;
     ASSERT_NE(fit, nullptr);
+    // The fluid iterates from its estimates while the fit is set aside.
+    struct TRestore {
+        THelmholzFluid& F;
+        const kx::TSaturationFit* fit;
+        ~TRestore() { F.SatFit_ = fit; }
+    } restore{F, fit};
+    F.SatFit_ = nullptr;
     EXPECT_EQ(fit->Tlow(), F.Tt_);
     EXPECT_LE(fit->Thigh(), F.Tc_Max_);
     for (int i = 0; i <= 40; ++i) {
@@ -27,13 +34,11 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
         std::int32_t code = 0;
         F.Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
         ASSERT_EQ(code, 0) << t;
-        // Within a kelvin of the top the saturation step starts from the
-        // estimates, not from the fit, and stops on the change of the
-        // pressure: so close to the critical point, where the isotherm is
-        // nearly flat, that leaves its densities about 1e-7 from the line
-        // (propane at 96.71 °C).
+        // The iteration stops on the change of the pressure: so close to
+        // the critical point, where the isotherm is nearly flat, that leaves
+        // its densities about 1e-7 from the line (propane at 96.71 °C).
         const double tolD = t < fit->Thigh() - 1 ? 1e-8 : 1e-6;
-        EXPECT_NEAR(ps / Ps, 1, 1e-7) << t;
+        EXPECT_NEAR(ps / Ps, 1, 1e-9) << t;
         EXPECT_NEAR(dl / Dl, 1, tolD) << t;
         EXPECT_NEAR(dv / Dv, 1, tolD) << t;
         double t1 = 0, slope = 0;

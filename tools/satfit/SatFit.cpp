@@ -2,7 +2,9 @@
 // saturation line from the triple point up to Tc_Max_ as piecewise
 // Chebyshev expansions (17 terms) of ln Ps, ln Dl and ln Dv in t, each
 // piece halved until the expansion meets the solved line between its nodes
-// (1e-9 in the logarithm of the densities, 1e-8 in that of the pressure).
+// (1e-11 in the logarithm of the densities, 1e-12 in that of the pressure):
+// the fluids answer their saturation states from these expansions, so a
+// line that does not meet them within the depth limit is not written.
 //
 // The line is the Maxwell criterion on the fluid's own equation, solved to
 // the last bits: the fluid's saturation step, then Newton steps on equal
@@ -27,7 +29,7 @@ namespace {
 constexpr int N = kx::TSaturationFit::kTerms;
 // In ln Dl and ln Dv, and in ln Ps: the saturation step's passes close the
 // rest.
-constexpr double kTol = 1e-9, kTolP = 1e-8;
+constexpr double kTol = 1e-11, kTolP = 1e-12;
 
 struct TLine {
     double lnP, lnDl, lnDv;
@@ -84,7 +86,7 @@ struct TPiece {
 
 double Cheb(const double* c, double x) { return kx::TSaturationFit::Chebyshev(c, x); }
 
-bool Fit(const THelmholzFluid& F, double a, double b, int depth, std::vector<TPiece>& out) {
+bool Fit(const THelmholzFluid& F, double a, double b, double top, int depth, std::vector<TPiece>& out) {
     TPiece p{a, b, {}};
     TLine v[N];
     for (int j = 0; j < N; ++j) {
@@ -111,12 +113,22 @@ bool Fit(const THelmholzFluid& F, double a, double b, int depth, std::vector<TPi
         worst = std::fmax(worst, std::fabs(Cheb(p.c[2], x) - e.lnDv));
     }
     if (std::getenv("SATFIT_TRACE")) std::fprintf(stderr, "  [%.9g, %.9g] %.3g\n", a, b, worst);
-    if (worst <= kTol || depth >= 12) {
+    if (worst <= kTol) {
         out.push_back(p);
         return true;
     }
+    if (depth >= 12) {
+        // Within the last kelvin of the line (steep as the critical point
+        // nears) the fluids never answer from the fit.
+        if (a >= top - 1) {
+            out.push_back(p);
+            return true;
+        }
+        std::fprintf(stderr, "  [%.9g, %.9g] misses the tolerance by %.3g\n", a, b, worst / kTol);
+        return false;
+    }
     const double m = 0.5 * (a + b);
-    return Fit(F, a, m, depth + 1, out) && Fit(F, m, b, depth + 1, out);
+    return Fit(F, a, m, top, depth + 1, out) && Fit(F, m, b, top, depth + 1, out);
 }
 
 void Print(const char* name, const std::vector<TPiece>& pieces) {
@@ -144,10 +156,13 @@ int main(int argc, char** argv) {
     std::vector<std::pair<std::string, std::string>> done;
     for (const kx_sweep::TSweepFluid& f : kx_sweep::SweepFluids()) {
         if (argc > 1 && std::string(argv[1]) != f.name) continue;
-        const THelmholzFluid& F = *f.fluid();
+        THelmholzFluid& F = *f.fluid();
+        // The line is solved from the estimates: the fluid answers its
+        // saturation states from its present fit, which this one replaces.
+        F.SatFit_ = nullptr;
         const double b = F.Tc_Max_ < F.Tc_ ? F.Tc_Max_ : F.Tc_ - 0.01;
         std::vector<TPiece> pieces;
-        if (!Fit(F, F.Tt_, b, 0, pieces)) {
+        if (!Fit(F, F.Tt_, b, b, 0, pieces)) {
             std::fprintf(stderr, "%s: the saturation line could not be solved\n", f.name);
             continue;
         }
