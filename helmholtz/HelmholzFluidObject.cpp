@@ -1168,6 +1168,18 @@ double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDm
     return Tlo;
 }
 
+bool THelmholzFluid::IsobarFolds(double P) const {
+    bool folds = true;
+    Protected(
+        [&]() -> double {
+            const double Tlo = Tmin(P);
+            folds = IsobarMinimum(P, Tlo, Tmax, false) > Tlo;
+            return 0;
+        },
+        [] { return 0.0; });
+    return folds;
+}
+
 bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
                                          double& Dv) const {
     if (!(Pt_ <= P && P < Pc_) || !SatFit_ || (Dmax > 0 && P > Pmax_Dmax)) return false;
@@ -1185,8 +1197,13 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
             if (yl + margin <= Y && Y <= yv - margin) {
                 X = (Y - yl) / (yv - yl);
             } else if (Y < yl - margin || Y > yv + margin) {
+                // The liquid's temperatures from the lowest of the range up
+                // to the saturation temperature, the vapour's from there.
                 const bool liquid = Y < yl;
-                if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, t)) return 0;
+                double D = 0;
+                if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, liquid ? Tmin(P) : Ts,
+                                   liquid ? Ts : Tmax, t, D))
+                    return 0;
                 X = liquid ? 0 : 1;
             } else {
                 return 0;
@@ -1203,64 +1220,96 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
     return ok;
 }
 
-bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid, double Ts, double Ds,
-                                   double& T) const {
-    // The side's temperatures: the liquid's from the lowest of the range up
-    // to the saturation temperature, the vapour's from there to Tmax. The
-    // property rises with temperature along the isobar, so a state of the
-    // side at least a millikelvin inside them lies inside the flash's range
-    // beyond its margin, and it is the one state of the side with Y.
-    const double lo = Liquid ? Tmin(P) : Ts, hi = Liquid ? Ts : Tmax;
+bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0, double lo,
+                                   double hi, double& T, double& D) const {
     const unsigned need = kx::kPhirT | kx::kPhirTT | kx::kPhirD | kx::kPhirDD | kx::kPhirDT | (Entropy ? kx::kPhir : 0u);
-    double t = Ts, D = Ds;
+    double t = t0, d = D0;
     for (int n = 0; n < 30; ++n) {
-        const double Tk = t + dta, tau = Tau(t), delta = D / Dcr_;
+        const double Tk = t + dta, tau = Tau(t), delta = d / Dcr_;
         TPhirValues r;
         PhirValues(delta, tau, need, r);
         const double ot = Phiot(delta, tau), ott = Phiott(delta, tau);
         // p (bar) and y with their derivatives in D and T.
         const double z = 1 + delta * r.d;
-        const double f1 = D * R_ * Tk * z / 100 - P;
+        const double f1 = d * R_ * Tk * z / 100 - P;
         const double pD = R_ * Tk * (1 + 2 * delta * r.d + delta * delta * r.dd) / 100;
-        const double pT = D * R_ * (z - delta * tau * r.dt) / 100;
+        const double pT = d * R_ * (z - delta * tau * r.dt) / 100;
         double y, yD, yT;
         if (Entropy) {
             y = R_ * (tau * (ot + r.t) - Phio(delta, tau) - r.phi);
-            yD = R_ / D * (delta * tau * r.dt - z);
+            yD = R_ / d * (delta * tau * r.dt - z);
             yT = -R_ * tau * tau * (ott + r.tt) / Tk;
         } else {
             y = R_ * Tk * (tau * (ot + r.t) + z);
-            yD = R_ * Tk / D * (delta * tau * r.dt + delta * r.d + delta * delta * r.dd);
+            yD = R_ * Tk / d * (delta * tau * r.dt + delta * r.d + delta * delta * r.dd);
             yT = R_ * (z - tau * tau * (ott + r.tt) - delta * tau * r.dt);
         }
         const double f2 = y - Y, det = pD * yT - pT * yD;
         kx::FpCheck();
         if (!(pD > 0) || !(det != 0)) return false;
         const double dD = (f2 * pT - f1 * yT) / det, dT = (f1 * yD - f2 * pD) / det;
-        double tn = t + dT, Dn = D + dD;
-        if (std::fabs(dT) < 1e-9 && std::fabs(dD) < 1e-12 * D) {
-            // Converged: the state must be of the side (a density on the
-            // side's branch of its isotherm) and inside its temperatures.
-            if (!(tn >= lo + 1e-3 && tn <= hi - (Liquid ? 0 : 1e-3))) return false;
+        double tn = t + dT, Dn = d + dD;
+        if (std::fabs(dT) < 1e-9 && std::fabs(dD) < 1e-12 * d) {
+            // Converged: the state must lie inside the side's temperatures
+            // and a millikelvin inside the range, on the rising isobar
+            // (a positive heat capacity), on the side's branch of its
+            // isotherm (below the critical temperature the liquid at or
+            // above the saturated liquid's density, the vapour at or below
+            // the saturated vapour's) and below the density limit.
+            if (!(tn >= lo && tn <= hi && tn >= Tmin(P) + 1e-3 && tn <= Tmax - 1e-3)) return false;
+            if (!(yT - yD * pT / pD > 0)) return false;
             if (Dmax > 0 && !(Dn < Dmax)) return false;
-            if (Liquid || tn < Tc_) {
+            if (tn < Tc_) {
                 if (!CloseStart(tn)) return false;
                 double ps = 0, dl = 0, dv = 0;
                 SatFit_->State(tn, ps, dl, dv);
-                if (Liquid ? !(Dn >= dl * (1 - 1e-6)) : !(Dn <= dv * (1 + 1e-6))) return false;
+                if (LiquidLike ? !(Dn >= dl * (1 - 1e-6)) : !(Dn <= dv * (1 + 1e-6))) return false;
             }
             T = tn;
+            D = Dn;
             return true;
         }
         // Steps that would leave the side's temperatures go halfway to its
         // edge; a density step through zero halves the density.
         if (tn > hi) tn = 0.5 * (t + hi);
         if (tn < lo) tn = 0.5 * (t + lo);
-        if (!(Dn > 0)) Dn = 0.5 * D;
+        if (!(Dn > 0)) Dn = 0.5 * d;
         t = tn;
-        D = Dn;
+        d = Dn;
     }
     return false;
+}
+
+bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T) const {
+    if (!(P >= Pc_ ? UnfoldedIsobar(P) : P < Pt_ && SatFit_)) return false;
+    bool ok = false;
+    Protected(
+        [&]() -> double {
+            // From the critical temperature at or above the critical
+            // pressure (the liquid-like states below it, the gas-like
+            // above); below the triple-point pressure, every state a
+            // vapour, from the lowest temperature.
+            const double t0 = P >= Pc_ ? Tc_ : Tmin(P);
+            unsigned char msg[256];
+            std::int32_t code = 0;
+            const double D0 = Solve_DPT(P, t0, msg, 255, code);
+            if (code != 0) return 0;
+            const double y0 = (this->*K.OfDT)(D0, t0);
+            const bool below = Y < y0;
+            if (below && P < Pt_) return 0;
+            double t = 0, D = 0;
+            if (!FlashByNewton(K.Entropy, P, Y, P >= Pc_, t0, D0, below ? Tmin(P) : t0, below ? t0 : Tmax, t, D))
+                return 0;
+            // The side of the label: by h against the critical enthalpy.
+            const double h = K.Entropy ? HDT(D, t) : Y;
+            kx::FpCheck();
+            x = h < Hc_ ? 0 : 1;
+            T = t;
+            ok = true;
+            return 0;
+        },
+        [] { return 0.0; });
+    return ok;
 }
 
 void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv,
@@ -1289,7 +1338,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         [&]() -> double {
             if (out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0;
-            if (FlashFromSaturation(K, P, Y, x, T, Dl, Dv)) return 0;
+            if (FlashFromSaturation(K, P, Y, x, T, Dl, Dv) || FlashOffSaturation(K, P, Y, x, T)) return 0;
 
             double Thi = Tmax;
             double yhi = (this->*K.OfPT)(P, Tmax, ErrMsg, ErrMsgMax, ErrCode);
@@ -1316,7 +1365,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                 }
             }
             bool folded = false;
-            if (P >= Pc_) {
+            if (P >= Pc_ && !UnfoldedIsobar(P)) {
                 // Far beyond the melting line some equations give a negative
                 // heat capacity at the lowest temperatures: the isobar falls
                 // before it rises, and its least value, not the one at Tlo,

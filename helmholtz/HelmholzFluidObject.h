@@ -172,6 +172,12 @@ public:
     double DPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double XTS(double T, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
 
+    // Whether the isobar P (at or above the critical pressure, the lowest
+    // state at Tmin(P)) falls in h and s above its lowest temperature
+    // before it rises: the flashes then start from its least value. (An
+    // isobar whose heat capacity cannot be evaluated counts as folded.)
+    bool IsobarFolds(double P) const;
+
     // What the enthalpy and the entropy flash differ in.
     struct TFlashKind;
 
@@ -241,11 +247,23 @@ private:
                std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     // The flash on a subcritical isobar from the fluid's own saturation
     // line: a two-phase state directly, a single-phase one by Newton steps
-    // on pressure and property together in density and temperature. False
-    // where it cannot answer beyond doubt; the bracketed search decides there.
+    // on pressure and property together in density and temperature; on an
+    // isobar without two phases (at or above the critical pressure where it
+    // does not fold, below the triple point's) by the same steps from one
+    // state of it. False where they cannot answer beyond doubt; the
+    // bracketed search decides there.
     bool FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
                              double& Dv) const;
-    bool FlashByNewton(bool Entropy, double P, double Y, bool Liquid, double Ts, double Ds, double& T) const;
+    bool FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T) const;
+    // Newton steps from (t0, D0) to the state (T, D) of pressure P and
+    // property Y, its temperature between lo and hi; LiquidLike: below the
+    // critical temperature it is the liquid (else the vapour).
+    bool FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0, double lo, double hi,
+                       double& T, double& D) const;
+    // Whether the isobar P is known not to fold (see IsobarFolds).
+    bool UnfoldedIsobar(double P) const {
+        return SatFit_ && P < SatFit_->FoldPressure() && !(Dmax > 0 && P > Pmax_Dmax);
+    }
     double FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What, TMsg ErrMsg,
                        std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;

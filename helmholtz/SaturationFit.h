@@ -28,7 +28,14 @@ class TSaturationFit {
 public:
     static constexpr int kTerms = 17;
 
-    constexpr TSaturationFit(const TSatFitPiece* pieces, std::size_t count) : pieces_(pieces), count_(count) {}
+    constexpr TSaturationFit(const TSatFitPiece* pieces, std::size_t count, double foldPressure)
+        : pieces_(pieces), count_(count), foldPressure_(foldPressure) {}
+
+    // Below this pressure (bar) no isobar from the critical pressure up
+    // folds: the heat capacity is positive at the lowest temperatures, so
+    // h and s rise from there (the flashes need not search for their least
+    // value). Found by the same generator on a fine grid of pressures.
+    double FoldPressure() const { return foldPressure_; }
 
     double Tlow() const { return pieces_[0].a; }
     double Thigh() const { return pieces_[count_ - 1].b; }
@@ -122,6 +129,7 @@ private:
 
     const TSatFitPiece* pieces_;
     std::size_t count_;
+    double foldPressure_;
 };
 
 // The fit of the fluid of library code Code, or none (tools/satfit writes

@@ -53,6 +53,23 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
     }
 }
 
+// Below the fit's fold pressure no isobar folds (the flashes skip their
+// search for its least value there); just above it, where it lies inside
+// the range, one does.
+TEST_P(SaturationFit, NoIsobarFoldsBelowItsFoldPressure) {
+    const THelmholzFluid& F = *GetParam().fluid();
+    const double fold = F.SatFit_->FoldPressure();
+    ASSERT_GE(fold, F.Pc_);
+    for (int i = 0; i < 12; ++i) {
+        const double P = F.Pc_ * std::pow(fold / F.Pc_, i / 12.0);
+        EXPECT_FALSE(F.IsobarFolds(P)) << P;
+    }
+    const double top = F.Dmax > 0 ? std::fmin(F.Pmax, F.Pmax_Dmax) : F.Pmax;
+    if (fold < top) {
+        EXPECT_TRUE(F.IsobarFolds(std::fmin(top, fold * 1.005))) << fold;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(AllFluids, SaturationFit, ::testing::ValuesIn(kx_sweep::SweepFluids()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -131,7 +131,24 @@ bool Fit(const THelmholzFluid& F, double a, double b, double top, int depth, std
     return Fit(F, a, m, top, depth + 1, out) && Fit(F, m, b, top, depth + 1, out);
 }
 
-void Print(const char* name, const std::vector<TPiece>& pieces) {
+// The lowest pressure from the critical one up at which the isobar folds
+// (on a grid of 2,000 pressures even in ln P up to the range's highest, or
+// that of the density limit): the last pressure of the grid below the first
+// folded isobar; the range's highest where none folds.
+double FoldPressure(const THelmholzFluid& F) {
+    const double top = F.Dmax > 0 ? std::fmin(F.Pmax, F.Pmax_Dmax) : F.Pmax;
+    if (!(top > F.Pc_)) return F.Pc_;
+    constexpr int kGrid = 2000;
+    double last = F.Pc_;
+    for (int i = 0; i <= kGrid; ++i) {
+        const double P = i == kGrid ? top : F.Pc_ * std::exp(std::log(top / F.Pc_) * i / kGrid);
+        if (F.IsobarFolds(P)) return last;
+        last = P;
+    }
+    return top;
+}
+
+void Print(const char* name, const std::vector<TPiece>& pieces, double foldPressure) {
     const char* q[3] = {"lnP", "lnDl", "lnDv"};
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (int k = 0; k < 3; ++k) {
@@ -143,7 +160,8 @@ void Print(const char* name, const std::vector<TPiece>& pieces) {
     for (std::size_t i = 0; i < pieces.size(); ++i)
         std::printf("    {%.17g, %.17g, %.17g, %.17g, k%s_%zu_lnP, k%s_%zu_lnDl, k%s_%zu_lnDv},\n", pieces[i].a,
                     pieces[i].b, Cheb(pieces[i].c[0], -1), Cheb(pieces[i].c[0], 1), name, i, name, i, name, i);
-    std::printf("};\nconstexpr TSaturationFit k%s(k%sPieces, %zu);\n\n", name, name, pieces.size());
+    std::printf("};\nconstexpr TSaturationFit k%s(k%sPieces, %zu, %.17g);\n\n", name, name, pieces.size(),
+                foldPressure);
 }
 
 }  // namespace
@@ -172,8 +190,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: %zu pieces, left to its estimates\n", f.name, pieces.size());
             continue;
         }
-        std::fprintf(stderr, "%s: %zu pieces\n", f.name, pieces.size());
-        Print(f.name, pieces);
+        const double fold = FoldPressure(F);
+        std::fprintf(stderr, "%s: %zu pieces, isobars unfolded below %.6g bar\n", f.name, pieces.size(), fold);
+        Print(f.name, pieces, fold);
         done.push_back({f.name, F.Code.str()});
     }
     std::printf("}  // namespace\n\nconst TSaturationFit* SaturationFitOf(std::string_view Code) {\n");
