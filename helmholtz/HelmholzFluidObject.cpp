@@ -1285,21 +1285,15 @@ bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y,
     bool ok = false;
     Protected(
         [&]() -> double {
-            // From the critical temperature at or above the critical
-            // pressure (the liquid-like states below it, the gas-like
-            // above); below the triple-point pressure, every state a
-            // vapour, from the lowest temperature.
-            const double t0 = P >= Pc_ ? Tc_ : Tmin(P);
-            unsigned char msg[256];
-            std::int32_t code = 0;
-            const double D0 = Solve_DPT(P, t0, msg, 255, code);
-            if (code != 0) return 0;
-            const double y0 = (this->*K.OfDT)(D0, t0);
-            const bool below = Y < y0;
-            if (below && P < Pt_) return 0;
+            // At or above the critical pressure from the critical
+            // temperature (below it the isobar's states are the liquid);
+            // below the triple-point pressure, every state a vapour, from
+            // the lowest temperature. The start's density is the cubic's;
+            // the isobar rises throughout the range.
+            const bool above = P >= Pc_;
+            const double t0 = above ? Tc_ : Tmin(P), D0 = PengRobinsonDensity(P, t0);
             double t = 0, D = 0;
-            if (!FlashByNewton(K.Entropy, P, Y, P >= Pc_, t0, D0, below ? Tmin(P) : t0, below ? t0 : Tmax, t, D))
-                return 0;
+            if (!(D0 > 0) || !FlashByNewton(K.Entropy, P, Y, above, t0, D0, Tmin(P), Tmax, t, D)) return 0;
             // The side of the label: by h against the critical enthalpy.
             const double h = K.Entropy ? HDT(D, t) : Y;
             kx::FpCheck();

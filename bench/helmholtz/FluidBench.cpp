@@ -1,7 +1,8 @@
 // Speed of every Helmholtz fluid's main property methods at states of one
 // shape for all: the saturation temperature at 70 % of the way from the
 // triple to the critical point, its pressure Pm, liquid 10 K below and
-// vapour 10 K above it at Pm, and the two-phase mixture of x = 0.5 at Pm.
+// vapour 10 K above it at Pm, the two-phase mixture of x = 0.5 at Pm, and
+// the supercritical state at 1.5 Pc, 20 K above Tc.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,7 +15,7 @@ namespace {
 const TModuleUnits Module = kx_sweep::AllFluidUnits();
 
 struct TStates {
-    double Tm, Pm, hl, hv, hx, sv;
+    double Tm, Pm, hl, hv, hx, sv, Psc, hsc;
 };
 
 TStates StatesOf(const THelmholzFluid& F) {
@@ -27,6 +28,8 @@ TStates StatesOf(const THelmholzFluid& F) {
     s.hv = F.HPT(s.Pm, s.Tm + 10, m, 255, c);
     s.hx = F.HPX(s.Pm, 0.5, m, 255, c);
     s.sv = F.SPT(s.Pm, s.Tm + 10, m, 255, c);
+    s.Psc = 1.5 * F.Pc_;
+    s.hsc = F.HPT(s.Psc, F.Tc_ + 20, m, 255, c);
     return s;
 }
 
@@ -59,6 +62,7 @@ int Register() {
         benchmark::RegisterBenchmark((n + "/TPH_liquid").c_str(), Run2, F, &THelmholzFluid::TPH, s.Pm, s.hl);
         benchmark::RegisterBenchmark((n + "/TPH_vapour").c_str(), Run2, F, &THelmholzFluid::TPH, s.Pm, s.hv);
         benchmark::RegisterBenchmark((n + "/TPH_two_phase").c_str(), Run2, F, &THelmholzFluid::TPH, s.Pm, s.hx);
+        benchmark::RegisterBenchmark((n + "/TPH_supercritical").c_str(), Run2, F, &THelmholzFluid::TPH, s.Psc, s.hsc);
         benchmark::RegisterBenchmark((n + "/TPS_vapour").c_str(), Run2, F, &THelmholzFluid::TPS, s.Pm, s.sv);
         benchmark::RegisterBenchmark((n + "/PsatT").c_str(), Run1, F, &THelmholzFluid::PsatT, s.Tm);
         benchmark::RegisterBenchmark((n + "/TsatP").c_str(), Run1, F, &THelmholzFluid::TsatP, s.Pm);
