@@ -53,11 +53,33 @@ bool R3_StatePH(double p, double h, std::int32_t side, double& v, double& T);
 // Maxwell iteration; false when it fails.
 bool R3_SaturatedEnthalpies(double p, double& hL, double& hV);
 
-// The same saturated states solved to the last bits by Newton's method on
-// the equal-pressure and equal-Gibbs-energy conditions at T; the Maxwell
-// iteration above stops at a relative 1e-6 in pressure, so the two differ
-// by that much. False when Newton's method does not settle.
-bool R3_SaturatedEnthalpiesNewton(double T, double& hL, double& hV);
+// The saturated states at T by Newton's method on the equal-pressure and
+// equal-Gibbs-energy conditions, to a relative density step 'tolerance'
+// (1e-12: to the last bits). The Maxwell iteration above stops at a
+// relative 1e-6 in pressure, so the two differ by that much. False when
+// Newton's method does not settle (within a few tenths of a kelvin of the
+// critical temperature).
+struct TR3Saturated {
+    double hL, hV, sL, sV;
+};
+bool R3_SaturatedNewton(double T, double tolerance, TR3Saturated& sat);
+
+// Saturation pressure of region 3 from the enthalpy or the entropy of a
+// saturated state (the boundary equations of SR3-03), between the saturated
+// states at 623.15 K.
+double R3_PsatH(double h);
+double R3_PsatS(double s);
+
+// Whether (p, h) or (p, s) lies under the boundary equations' saturation
+// dome of region 3 (from 16.53 MPa to the critical pressure): a cheap guess
+// of which test to make first, never an answer.
+bool R3_LikelyTwoPhase(double p, double y, bool entropy);
+
+// Whether h (or s) lies more than 1e-3 of the saturated difference inside
+// the saturated states at Ts < 646 K solved by Newton's method: two-phase
+// whatever the Maxwell iteration gives. False near the saturated states,
+// from 646 K up, and when Newton's method does not settle.
+bool R3_WellInsideTwoPhase(double Ts, double y, bool entropy);
 
 // Region 3 enthalpy at (p,T); exactly on the saturation line, the vapour or
 // the liquid state instead of a failed volume.

@@ -193,6 +193,40 @@ constexpr TRow kRegion3bVphRows[] = {
     {2, 2, -0.536288335065096e-1},
     {2, 6, 0.160697101092520e1},
 };
+// Saturation pressure of region 3 from enthalpy and from entropy, SR3-03
+// Eqs. 10 and 11: rows n (eta - 1.02)^I (eta - 0.608)^J and
+// n (sigma - 1.03)^I (sigma - 0.699)^J.
+constexpr TRow kRegion3PsatHRows[] = {
+    {0, 0, 0.600073641753024},
+    {1, 1, -0.936203654849857e1},
+    {1, 3, 0.246590798594147e2},
+    {1, 4, -0.107014222858224e3},
+    {1, 36, -0.915821315805768e14},
+    {5, 3, -0.862332011700662e4},
+    {7, 0, -0.235837344740032e2},
+    {8, 24, 0.252304969384128e18},
+    {14, 16, -0.389718771997719e19},
+    {20, 16, -0.333775713645296e23},
+    {22, 3, 0.356499469636328e11},
+    {24, 18, -0.148547544720641e27},
+    {28, 8, 0.330611514838798e19},
+    {36, 24, 0.813641294467829e38},
+};
+constexpr TRow kRegion3PsatSRows[] = {
+    {0, 0, 0.639767553612785},
+    {1, 1, -0.129727445396014e2},
+    {1, 32, -0.224595125848403e16},
+    {4, 7, 0.177466741801846e7},
+    {12, 4, 0.717079349571538e10},
+    {12, 14, -0.378829107169011e18},
+    {16, 36, -0.955586736431328e35},
+    {24, 10, 0.187269814676188e24},
+    {28, 0, 0.119254746466473e12},
+    {32, 18, 0.110649277244882e37},
+};
+constexpr auto kRegion3PsatH = MakeSeries(kRegion3PsatHRows);
+constexpr auto kRegion3PsatS = MakeSeries(kRegion3PsatSRows);
+
 constexpr auto kRegion3aTph = MakeSeries(kRegion3aTphRows);
 constexpr auto kRegion3bTph = MakeSeries(kRegion3bTphRows);
 constexpr auto kRegion3aVph = MakeSeries(kRegion3aVphRows);
@@ -209,6 +243,12 @@ constexpr double kMaxwellTolerance = 1e-6;
 constexpr double kTLow = 622.52685;             // K, low end of the temperature brackets
 constexpr double kTGap = 1e-8;                  // K, gap to the saturation temperature
 constexpr double kB23Factor = 1.001;
+// A state more than this fraction of the saturated difference inside the
+// saturated states solved by Newton's method is two-phase whatever the
+// Maxwell iteration gives: up to 646 K the two lie within 1e-4 of the
+// difference of each other.
+constexpr double kWellInside = 1e-3;
+constexpr double kTWellInside = 646.0;  // K
 
 // Dimensionless Helmholtz free energy and its derivatives in delta and tau.
 struct TPhi {
@@ -239,6 +279,10 @@ constexpr unsigned kNeed = P == TProp::P    ? kX
                            : P == TProp::Cv ? kYY
                                             : (kX | kXX | kYY | kXY);
 
+// Enthalpy and entropy from phi and its derivatives at T.
+double EnthalpyOf(const TPhi& F, double T) { return (F.tau * F.ft + F.delta * F.fd) * IF97_R * T; }
+double EntropyOf(const TPhi& F) { return (F.tau * F.ft - F.f) * IF97_R; }
+
 // Property relations of a Helmholtz free energy f(rho,T) = R T phi(delta, tau).
 // A volume of 0 or below (a failed search passed on) gives a failed value
 // instead of the logarithm of a negative density.
@@ -248,8 +292,8 @@ double FromPhi(double v, double T) {
     const TPhi F = Region3<kNeed<P>>(v, T);
     const double d = F.delta, t = F.tau;
     if constexpr (P == TProp::P) return d * F.fd * IF97_R * T / v;
-    if constexpr (P == TProp::H) return (t * F.ft + d * F.fd) * IF97_R * T;
-    if constexpr (P == TProp::S) return (t * F.ft - F.f) * IF97_R;
+    if constexpr (P == TProp::H) return EnthalpyOf(F, T);
+    if constexpr (P == TProp::S) return EntropyOf(F);
     if constexpr (P == TProp::Cv) return -t * t * F.ftt * IF97_R;
     const double a = d * F.fd - d * t * F.fdt;
     const double b = 2.0 * d * F.fd + d * d * F.fdd;
@@ -357,6 +401,10 @@ double TemperatureFrom(double p, double y) {
     const double tHigh = kB23Factor * IF97_B23_TP(p);
     if (p > IF97_Pc) return IF97_FindRoot(f, kTLow, tHigh, y, p, 2);
     const double Ts = IF97_TsatP(p);
+    // Well inside the two-phase range Newton's method says so at a fraction
+    // of the Maxwell iteration's cost.
+    constexpr bool entropy = P == TProp::S;
+    if (R3_LikelyTwoPhase(p, y, entropy) && R3_WellInsideTwoPhase(Ts, y, entropy)) return Ts;
     double vL, vV;
     if (!SaturatedVolumes(Ts, vL, vV)) return IF97_RootNoConvergence;
     // At the critical pressure the isobar is so steep at Ts that a value can
@@ -509,15 +557,21 @@ void SaturatedDensityEstimates(double T, double& dL, double& dV) {
 
 }  // namespace
 
-bool if97::R3_SaturatedEnthalpiesNewton(double T, double& hL, double& hV) {
+// Saturated liquid and vapour at T on the region 3 equation: Newton's
+// method on equal pressure (delta^2 phi_delta) and equal Gibbs energy
+// (phi + delta phi_delta) of the two phases, from the auxiliary densities
+// (within 1e-3 of the answer below 645 K; it settles in two or three
+// passes). It stops when both density steps are below 'tolerance' relative
+// and answers the states of that pass, whose densities are off by about the
+// step; within a few tenths of a kelvin of the critical temperature the
+// estimates are too far off and it fails.
+bool if97::R3_SaturatedNewton(double T, double tolerance, TR3Saturated& sat) {
     double dL, dV;
     SaturatedDensityEstimates(T, dL, dV);
-    // Equal pressure (delta^2 phi_delta) and equal Gibbs energy
-    // (phi + delta phi_delta) of the two phases at T.
     for (int pass = 0; pass < 30; ++pass) {
         if (!(dL > dV) || !(dV > 0) || !std::isfinite(dL)) return false;
-        const TPhi L = Region3<kG | kX | kXX>(1.0 / (kRhoRed * dL), T);
-        const TPhi V = Region3<kG | kX | kXX>(1.0 / (kRhoRed * dV), T);
+        const TPhi L = Region3<kG | kX | kXX | kY>(1.0 / (kRhoRed * dL), T);
+        const TPhi V = Region3<kG | kX | kXX | kY>(1.0 / (kRhoRed * dV), T);
         const double pL = dL * dL * L.fd, pV = dV * dV * V.fd;
         const double gL = L.f + dL * L.fd, gV = V.f + dV * V.fd;
         const double pdL = 2.0 * dL * L.fd + dL * dL * L.fdd, pdV = 2.0 * dV * V.fd + dV * dV * V.fdd;
@@ -528,16 +582,50 @@ bool if97::R3_SaturatedEnthalpiesNewton(double T, double& hL, double& hV) {
         const double r1 = pL - pV, r2 = gL - gV;
         const double stepL = (-r1 * gdV + pdV * r2) / det;
         const double stepV = (pdL * r2 - gdL * r1) / det;
+        if (std::fabs(stepL) <= tolerance * dL && std::fabs(stepV) <= tolerance * dV) {
+            sat = {EnthalpyOf(L, T), EnthalpyOf(V, T), EntropyOf(L), EntropyOf(V)};
+            return std::isfinite(sat.hL + sat.hV + sat.sL + sat.sV) && sat.hV > sat.hL && sat.sV > sat.sL;
+        }
         dL -= stepL;
         dV -= stepV;
-        if (std::fabs(stepL) <= 1e-12 * dL && std::fabs(stepV) <= 1e-12 * dV) {
-            if (!(dL > dV) || !(dV > 0)) return false;
-            hL = FromPhi<TProp::H>(1.0 / (kRhoRed * dL), T);
-            hV = FromPhi<TProp::H>(1.0 / (kRhoRed * dV), T);
-            return std::isfinite(hL) && std::isfinite(hV) && hV > hL;
-        }
     }
     return false;
+}
+
+double if97::R3_PsatH(double h) {
+    const double eta = h / 2.6e6;
+    return 22e6 * Sum<kG, kRegion3PsatH>(eta - 1.02, eta - 0.608).g;
+}
+
+double if97::R3_PsatS(double s) {
+    const double sigma = s / 5.2e3;
+    return 22e6 * Sum<kG, kRegion3PsatS>(sigma - 1.03, sigma - 0.699).g;
+}
+
+bool if97::R3_LikelyTwoPhase(double p, double y, bool entropy) {
+    if (!(p >= IF97_Ps13 && p <= IF97_Pc)) return false;
+    // The dome from outside, before the boundary equation: the saturated
+    // states at 623.15 K and their slopes there (per MPa). The saturated
+    // liquid's enthalpy and entropy rise ever faster toward the critical
+    // point and the vapour's fall ever faster, so the tangents enclose the
+    // dome; they keep most one-phase states from the boundary equation.
+    struct TDome {
+        double liquid, liquidSlope, vapour, vapourSlope;
+    };
+    constexpr TDome kH{1670.8e3, 40.0e3, 2563.7e3, -33.0e3}, kS{3778.3, 61.5, 5211.0, -67.5};
+    const TDome& d = entropy ? kS : kH;
+    const double dp = (p - IF97_Ps13) / 1e6;
+    if (!(y > d.liquid + d.liquidSlope * dp && y < d.vapour + d.vapourSlope * dp)) return false;
+    return p < (entropy ? R3_PsatS(y) : R3_PsatH(y));
+}
+
+bool if97::R3_WellInsideTwoPhase(double Ts, double y, bool entropy) {
+    if (!(Ts < kTWellInside)) return false;
+    TR3Saturated sat;
+    if (!R3_SaturatedNewton(Ts, 1e-5, sat)) return false;
+    const double yL = entropy ? sat.sL : sat.hL, yV = entropy ? sat.sV : sat.hV;
+    const double band = kWellInside * (yV - yL);
+    return y > yL + band && y < yV - band;
 }
 
 double IF97_R3_VPX(double p, double x) { return IF97_R3_VTX(IF97_TsatP(p), x); }

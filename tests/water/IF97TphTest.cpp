@@ -77,16 +77,22 @@ TEST(IF97Tph, AnswersSolveTheBasicEquation) {
     }
 }
 
-// T(p,h) answers a region 3 two-phase state from the saturated states solved
-// by Newton's method when it lies more than 1e-3 of the latent heat inside
-// them; that band must cover their difference from the Maxwell iteration's.
+// T(p,h) and T(p,s) answer a region 3 two-phase state from the saturated
+// states solved by Newton's method when it lies more than 1e-3 of the
+// saturated difference inside them; that band must cover their difference
+// from the Maxwell iteration's.
 TEST(IF97Tph, Region3SaturatedStatesAgreeWithTheMaxwellIteration) {
     for (double T : {623.5, 630.0, 635.0, 640.0, 643.0, 644.35, 645.0, 645.99}) {
-        double hL, hV, nL, nV;
+        double hL, hV;
         ASSERT_TRUE(if97::R3_SaturatedEnthalpies(IF97_PsatT(T), hL, hV)) << T;
-        ASSERT_TRUE(if97::R3_SaturatedEnthalpiesNewton(IF97_TsatP(IF97_PsatT(T)), nL, nV)) << T;
-        EXPECT_LT(std::fabs(nL - hL), 1e-4 * (hV - hL)) << T;
-        EXPECT_LT(std::fabs(nV - hV), 1e-4 * (hV - hL)) << T;
+        if97::TR3Saturated n;
+        ASSERT_TRUE(if97::R3_SaturatedNewton(IF97_TsatP(IF97_PsatT(T)), 1e-12, n)) << T;
+        EXPECT_LT(std::fabs(n.hL - hL), 1e-4 * (hV - hL)) << T;
+        EXPECT_LT(std::fabs(n.hV - hV), 1e-4 * (hV - hL)) << T;
+        // The entropies likewise, against the Maxwell iteration's.
+        const double sL = IF97_R3_SPX(IF97_PsatT(T), 0.0), sV = IF97_R3_SPX(IF97_PsatT(T), 1.0);
+        EXPECT_LT(std::fabs(n.sL - sL), 1e-4 * (sV - sL)) << T;
+        EXPECT_LT(std::fabs(n.sV - sV), 1e-4 * (sV - sL)) << T;
     }
 }
 
