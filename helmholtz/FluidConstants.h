@@ -72,3 +72,16 @@ inline void ApplyConstants(THelmholzFluid& F, const TFluidConstants& c) {
 }
 
 }  // namespace kx
+
+// One fluid's module variable and its unit's start and end (the variable is
+// not cleared at the end: nothing calls after it).
+#define KX_FLUID_UNIT(Name)                                                        \
+    T##Name##_FE* Name##_FE = nullptr;                                             \
+    void KX_##Name##_FE_Lib_Root_Initialize() { Name##_FE = new T##Name##_FE(); } \
+    void KX_##Name##_FE_Lib_Root_Finalize() { delete Name##_FE; }
+
+// The same for a fluid that is its ideal-part table and its constants row
+// alone (kIdeal and kConstants of its unit), with its constructor.
+#define KX_TABLE_FLUID_UNIT(Name) \
+    KX_FLUID_UNIT(Name)           \
+    T##Name##_FE::T##Name##_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }

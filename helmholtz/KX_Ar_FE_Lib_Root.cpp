@@ -95,14 +95,7 @@ void TAr_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValue
     kx::AddGaussianTerms(s, kGauss, Need, r);
 }
 
-TAr_FE* Ar_FE = nullptr;
-
-void KX_Ar_FE_Lib_Root_Initialize() { Ar_FE = new TAr_FE(); }
-void KX_Ar_FE_Lib_Root_Finalize() {
-    delete Ar_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TAr_FE::TAr_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(Ar)
 
 // Saturation estimates of Tegeler et al. (1999), with no branch: above the
 // critical temperature θ < 0 and its real powers are invalid operations,

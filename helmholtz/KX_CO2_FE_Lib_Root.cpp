@@ -117,14 +117,7 @@ void TCO2_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValu
     kx::AddNonAnalyticTerms(s, kNonAnalytic, Need, r);
 }
 
-TCO2_FE* CO2_FE = nullptr;
-
-void KX_CO2_FE_Lib_Root_Initialize() { CO2_FE = new TCO2_FE(); }
-void KX_CO2_FE_Lib_Root_Finalize() {
-    delete CO2_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TCO2_FE::TCO2_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(CO2)
 
 // Saturation estimates: the ancillary equations of Span and Wagner (1996),
 // θ = 1 − T/Tc. The real powers of θ fault above the critical temperature,

@@ -69,12 +69,7 @@ constexpr double kTtLines = ice::Tt - 273.15;                   // °C
 
 }  // namespace
 
-TH2O_FE* H2O_FE = nullptr;
-
-void KX_H2O_FE_Lib_Root_Initialize() { H2O_FE = new TH2O_FE(); }
-void KX_H2O_FE_Lib_Root_Finalize() {
-    delete H2O_FE;  // the variable is not cleared: nothing calls after this
-}
+KX_FLUID_UNIT(H2O)
 
 TH2O_FE::TH2O_FE() : TIdealFormFluid(kIdeal) {
     kx::ApplyConstants(*this, kConstants);

@@ -117,14 +117,7 @@ void TN2_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValue
     kx::AddGaussianTerms(s, kGauss, Need, r);
 }
 
-TN2_FE* N2_FE = nullptr;
-
-void KX_N2_FE_Lib_Root_Initialize() { N2_FE = new TN2_FE(); }
-void KX_N2_FE_Lib_Root_Finalize() {
-    delete N2_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TN2_FE::TN2_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(N2)
 
 // Saturation estimates, without a branch: above the reducing temperature
 // θ < 0 and a real power of it faults, which the calling saturation step

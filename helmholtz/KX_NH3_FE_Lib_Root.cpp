@@ -84,14 +84,7 @@ void TNH3_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValu
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TNH3_FE* NH3_FE = nullptr;
-
-void KX_NH3_FE_Lib_Root_Initialize() { NH3_FE = new TNH3_FE(); }
-void KX_NH3_FE_Lib_Root_Finalize() {
-    delete NH3_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TNH3_FE::TNH3_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(NH3)
 
 // Saturation estimates: formulas below 132.2 °C, straight lines from there
 // to the critical point (0.16 = Tc_ − 132.2), which stand for the saturation

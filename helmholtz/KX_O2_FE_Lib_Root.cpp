@@ -114,14 +114,7 @@ void TO2_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValue
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TO2_FE* O2_FE = nullptr;
-
-void KX_O2_FE_Lib_Root_Initialize() { O2_FE = new TO2_FE(); }
-void KX_O2_FE_Lib_Root_Finalize() {
-    delete O2_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TO2_FE::TO2_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(O2)
 
 // Saturation estimates in θ = 1 − T/Tr. They have no branch: above the
 // reducing temperature θ < 0 and a real power of θ faults, which the

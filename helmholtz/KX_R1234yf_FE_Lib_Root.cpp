@@ -113,12 +113,7 @@ void TR1234yf_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhir
     kx::AddGaussianTerms(s, kGauss, Need, r);
 }
 
-TR1234yf_FE* R1234yf_FE = nullptr;
-
-void KX_R1234yf_FE_Lib_Root_Initialize() { R1234yf_FE = new TR1234yf_FE(); }
-void KX_R1234yf_FE_Lib_Root_Finalize() {
-    delete R1234yf_FE;  // the variable is not cleared: nothing calls after this
-}
+KX_FLUID_UNIT(R1234yf)
 
 TR1234yf_FE::TR1234yf_FE() : TIdealFormFluid(kIdeal) {
     kx::ApplyConstants(*this, kConstants);

@@ -108,12 +108,7 @@ void TR1234zeE_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhi
     kx::AddGaussianTerms(s, kGauss, Need, r);
 }
 
-TR1234zeE_FE* R1234zeE_FE = nullptr;
-
-void KX_R1234zeE_FE_Lib_Root_Initialize() { R1234zeE_FE = new TR1234zeE_FE(); }
-void KX_R1234zeE_FE_Lib_Root_Finalize() {
-    delete R1234zeE_FE;  // the variable is not cleared: nothing calls after this
-}
+KX_FLUID_UNIT(R1234zeE)
 
 TR1234zeE_FE::TR1234zeE_FE() : TIdealFormFluid(kIdeal) {
     kx::ApplyConstants(*this, kConstants);

@@ -88,14 +88,7 @@ void TR123_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirVal
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TR123_FE* R123_FE = nullptr;
-
-void KX_R123_FE_Lib_Root_Initialize() { R123_FE = new TR123_FE(); }
-void KX_R123_FE_Lib_Root_Finalize() {
-    delete R123_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TR123_FE::TR123_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(R123)
 
 // Saturation estimates. Pse and dsle switch at 182 °C to straight lines that
 // reach the critical point (1.68 = Tc_ − 182); θ is formed with Tcr_.

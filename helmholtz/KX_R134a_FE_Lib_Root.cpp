@@ -57,14 +57,7 @@ void TR134a_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirVa
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TR134a_FE* R134a_FE = nullptr;
-
-void KX_R134a_FE_Lib_Root_Initialize() { R134a_FE = new TR134a_FE(); }
-void KX_R134a_FE_Lib_Root_Finalize() {
-    delete R134a_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TR134a_FE::TR134a_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(R134a)
 
 // Saturation estimates: formulas below 100 °C, straight lines from there to
 // the critical point (1.03 = Tc_ − 100), which stand for the saturation line

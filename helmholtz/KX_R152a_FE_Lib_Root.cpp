@@ -55,14 +55,7 @@ void TR152a_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirVa
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TR152a_FE* R152a_FE = nullptr;
-
-void KX_R152a_FE_Lib_Root_Initialize() { R152a_FE = new TR152a_FE(); }
-void KX_R152a_FE_Lib_Root_Finalize() {
-    delete R152a_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TR152a_FE::TR152a_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(R152a)
 
 // Saturation estimates. The pressure formula holds up to Tc_, where it gives
 // 45.1681 bar rather than Pc_; above Tc_ its real powers of a negative θ

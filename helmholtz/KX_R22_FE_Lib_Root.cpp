@@ -64,14 +64,7 @@ void TR22_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValu
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TR22_FE* R22_FE = nullptr;
-
-void KX_R22_FE_Lib_Root_Initialize() { R22_FE = new TR22_FE(); }
-void KX_R22_FE_Lib_Root_Finalize() {
-    delete R22_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TR22_FE::TR22_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(R22)
 
 // Saturation estimates: formulas up to 96 °C, straight lines from there to
 // the critical point (0.13 = Tc_ − 96), which stand for the saturation line

@@ -77,14 +77,7 @@ void TR290_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirVal
     kx::AddGaussianTerms(s, kGauss, Need, r);
 }
 
-TR290_FE* R290_FE = nullptr;
-
-void KX_R290_FE_Lib_Root_Initialize() { R290_FE = new TR290_FE(); }
-void KX_R290_FE_Lib_Root_Finalize() {
-    delete R290_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TR290_FE::TR290_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(R290)
 
 // The estimates have no branch: above the critical temperature the real
 // powers of θ < 0 are invalid operations, which the saturation step catches.

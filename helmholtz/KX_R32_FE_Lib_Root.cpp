@@ -66,14 +66,7 @@ void TR32_Residual::Add(const kx::TReducedState& s, unsigned Need, kx::TPhirValu
     kx::AddExponentialTerms(s, kExp, Need, r);
 }
 
-TR32_FE* R32_FE = nullptr;
-
-void KX_R32_FE_Lib_Root_Initialize() { R32_FE = new TR32_FE(); }
-void KX_R32_FE_Lib_Root_Finalize() {
-    delete R32_FE;  // the variable is not cleared: nothing calls after this
-}
-
-TR32_FE::TR32_FE() : TIdealFormFluid(kIdeal) { kx::ApplyConstants(*this, kConstants); }
+KX_TABLE_FLUID_UNIT(R32)
 
 // At and above the critical pressure the equation is not used below −109 °C.
 double TR32_FE::Tmin(double P) const { return P < Pc_ ? Tt_ : -109.0; }
