@@ -1168,12 +1168,22 @@ double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDm
     return Tlo;
 }
 
+bool THelmholzFluid::FlashFloor(double P, double& Tlo) const {
+    if (Dmax > 0 && P > Pmax_Dmax) {
+        std::int32_t code = 0;
+        Tlo = Tmin_Dmax(P, code);
+        return code == 0;
+    }
+    Tlo = Tmin(P);
+    return true;
+}
+
 bool THelmholzFluid::IsobarFolds(double P) const {
     bool folds = true;
     Protected(
         [&]() -> double {
-            const double Tlo = Tmin(P);
-            folds = IsobarMinimum(P, Tlo, Tmax, false) > Tlo;
+            double Tlo = 0;
+            if (FlashFloor(P, Tlo)) folds = IsobarMinimum(P, Tlo, Tmax, Dmax > 0 && P > Pmax_Dmax) > Tlo;
             return 0;
         },
         [] { return 0.0; });
@@ -1182,12 +1192,12 @@ bool THelmholzFluid::IsobarFolds(double P) const {
 
 bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
                                          double& Dv) const {
-    if (!(Pt_ <= P && P < Pc_) || !SatFit_ || (Dmax > 0 && P > Pmax_Dmax)) return false;
+    if (!(Pt_ <= P && P < Pc_) || !SatFit_) return false;
     bool ok = false;
     Protected(
         [&]() -> double {
-            double Ts = 0, slope = 0, ps = 0, dl = 0, dv = 0;
-            if (!SatFit_->Temperature(P, Ts, slope) || !CloseStart(Ts)) return 0;
+            double Ts = 0, slope = 0, ps = 0, dl = 0, dv = 0, floor = 0;
+            if (!SatFit_->Temperature(P, Ts, slope) || !CloseStart(Ts) || !FlashFloor(P, floor)) return 0;
             SatFit_->State(Ts, ps, dl, dv);
             const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
             const double margin = this->*K.Margin;
@@ -1201,7 +1211,7 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
                 // to the saturation temperature, the vapour's from there.
                 const bool liquid = Y < yl;
                 double D = 0;
-                if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, liquid ? Tmin(P) : Ts,
+                if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, floor, liquid ? floor : Ts,
                                    liquid ? Ts : Tmax, t, D))
                     return 0;
                 X = liquid ? 0 : 1;
@@ -1220,8 +1230,8 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
     return ok;
 }
 
-bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0, double lo,
-                                   double hi, double& T, double& D) const {
+bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0,
+                                   double floor, double lo, double hi, double& T, double& D) const {
     const unsigned need = kx::kPhirT | kx::kPhirTT | kx::kPhirD | kx::kPhirDD | kx::kPhirDT | (Entropy ? kx::kPhir : 0u);
     double t = t0, d = D0;
     for (int n = 0; n < 30; ++n) {
@@ -1256,7 +1266,7 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
             // isotherm (below the critical temperature the liquid at or
             // above the saturated liquid's density, the vapour at or below
             // the saturated vapour's) and below the density limit.
-            if (!(tn >= lo && tn <= hi && tn >= Tmin(P) + 1e-3 && tn <= Tmax - 1e-3)) return false;
+            if (!(tn >= lo && tn <= hi && tn >= floor + 1e-3 && tn <= Tmax - 1e-3)) return false;
             if (!(yT - yD * pT / pD > 0)) return false;
             if (Dmax > 0 && !(Dn < Dmax)) return false;
             if (tn < Tc_) {
@@ -1291,9 +1301,11 @@ bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y,
             // the lowest temperature. The start's density is the cubic's;
             // the isobar rises throughout the range.
             const bool above = P >= Pc_;
-            const double t0 = above ? Tc_ : Tmin(P), D0 = PengRobinsonDensity(P, t0);
+            double floor = 0;
+            if (!FlashFloor(P, floor)) return 0;
+            const double t0 = above ? Tc_ : floor, D0 = PengRobinsonDensity(P, t0);
             double t = 0, D = 0;
-            if (!(D0 > 0) || !FlashByNewton(K.Entropy, P, Y, above, t0, D0, Tmin(P), Tmax, t, D)) return 0;
+            if (!(D0 > 0) || !FlashByNewton(K.Entropy, P, Y, above, t0, D0, floor, floor, Tmax, t, D)) return 0;
             // The side of the label: by h against the critical enthalpy.
             const double h = K.Entropy ? HDT(D, t) : Y;
             kx::FpCheck();

@@ -172,10 +172,11 @@ public:
     double DPS(double P, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double XTS(double T, double S, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
 
-    // Whether the isobar P (at or above the critical pressure, the lowest
-    // state at Tmin(P)) falls in h and s above its lowest temperature
-    // before it rises: the flashes then start from its least value. (An
-    // isobar whose heat capacity cannot be evaluated counts as folded.)
+    // Whether the isobar P (at or above the critical pressure, from its
+    // lowest state in the range) falls in h and s above its lowest
+    // temperature before it rises: the flashes then start from its least
+    // value. (An isobar whose heat capacity cannot be evaluated counts as
+    // folded.)
     bool IsobarFolds(double P) const;
 
     // What the enthalpy and the entropy flash differ in.
@@ -256,14 +257,16 @@ private:
                              double& Dv) const;
     bool FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T) const;
     // Newton steps from (t0, D0) to the state (T, D) of pressure P and
-    // property Y, its temperature between lo and hi; LiquidLike: below the
-    // critical temperature it is the liquid (else the vapour).
-    bool FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0, double lo, double hi,
-                       double& T, double& D) const;
+    // property Y, its temperature between lo and hi and above floor, the
+    // isobar's lowest in the range; LiquidLike: below the critical
+    // temperature it is the liquid (else the vapour).
+    bool FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0, double floor,
+                       double lo, double hi, double& T, double& D) const;
+    // The lowest temperature of the isobar P in the range: Tmin(P), or
+    // where the density limit bounds it, the temperature of that density.
+    bool FlashFloor(double P, double& Tlo) const;
     // Whether the isobar P is known not to fold (see IsobarFolds).
-    bool UnfoldedIsobar(double P) const {
-        return SatFit_ && P < SatFit_->FoldPressure() && !(Dmax > 0 && P > Pmax_Dmax);
-    }
+    bool UnfoldedIsobar(double P) const { return SatFit_ && P < SatFit_->FoldPressure(); }
     double FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What, TMsg ErrMsg,
                        std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;

@@ -64,7 +64,7 @@ TEST_P(SaturationFit, NoIsobarFoldsBelowItsFoldPressure) {
         const double P = F.Pc_ * std::pow(fold / F.Pc_, i / 12.0);
         EXPECT_FALSE(F.IsobarFolds(P)) << P;
     }
-    const double top = F.Dmax > 0 ? std::fmin(F.Pmax, F.Pmax_Dmax) : F.Pmax;
+    const double top = F.Pmax;
     if (fold < top) {
         EXPECT_TRUE(F.IsobarFolds(std::fmin(top, fold * 1.005))) << fold;
     }

@@ -132,11 +132,11 @@ bool Fit(const THelmholzFluid& F, double a, double b, double top, int depth, std
 }
 
 // The lowest pressure from the critical one up at which the isobar folds
-// (on a grid of 2,000 pressures even in ln P up to the range's highest, or
-// that of the density limit): the last pressure of the grid below the first
-// folded isobar; the range's highest where none folds.
+// (on a grid of 2,000 pressures even in ln P up to the range's highest):
+// the last pressure of the grid below the first folded isobar; the range's
+// highest where none folds.
 double FoldPressure(const THelmholzFluid& F) {
-    const double top = F.Dmax > 0 ? std::fmin(F.Pmax, F.Pmax_Dmax) : F.Pmax;
+    const double top = F.Pmax;
     if (!(top > F.Pc_)) return F.Pc_;
     constexpr int kGrid = 2000;
     double last = F.Pc_;
