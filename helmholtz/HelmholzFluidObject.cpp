@@ -1191,7 +1191,7 @@ bool THelmholzFluid::IsobarFolds(double P) const {
 }
 
 bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
-                                         double& Dv) const {
+                                         double& Dv, double& State) const {
     if (!(Pt_ <= P && P < Pc_) || !SatFit_) return false;
     bool ok = false;
     Protected(
@@ -1201,7 +1201,7 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
             SatFit_->State(Ts, ps, dl, dv);
             const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
             const double margin = this->*K.Margin;
-            double t = Ts, X = 0;
+            double t = Ts, X = 0, D = 0;
             // Within the range test's margin of a saturated phase the range
             // test decides (the saturated phase may be the end of the range).
             if (yl + margin <= Y && Y <= yv - margin) {
@@ -1210,7 +1210,6 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
                 // The liquid's temperatures from the lowest of the range up
                 // to the saturation temperature, the vapour's from there.
                 const bool liquid = Y < yl;
-                double D = 0;
                 if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, floor, liquid ? floor : Ts,
                                    liquid ? Ts : Tmax, t, D))
                     return 0;
@@ -1223,6 +1222,7 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
             T = t;
             Dl = dl;
             Dv = dv;
+            State = D;
             ok = true;
             return 0;
         },
@@ -1290,7 +1290,8 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
     return false;
 }
 
-bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T) const {
+bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T,
+                                        double& State) const {
     if (!(P >= Pc_ ? UnfoldedIsobar(P) : P < Pt_ && SatFit_)) return false;
     bool ok = false;
     Protected(
@@ -1311,6 +1312,7 @@ bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y,
             kx::FpCheck();
             x = h < Hc_ ? 0 : 1;
             T = t;
+            State = D;
             ok = true;
             return 0;
         },
@@ -1319,8 +1321,10 @@ bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y,
 }
 
 void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv,
-                           TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+                           TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, double* State) const {
     x = T = Dl = Dv = 0;
+    double D = 0;
+    if (State) *State = 0;
     kx::ClearMsg(ErrMsg);
     ErrCode = 0;
     auto unknown = [&] {
@@ -1344,7 +1348,10 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         [&]() -> double {
             if (out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0;
-            if (FlashFromSaturation(K, P, Y, x, T, Dl, Dv) || FlashOffSaturation(K, P, Y, x, T)) return 0;
+            if (FlashFromSaturation(K, P, Y, x, T, Dl, Dv, D) || FlashOffSaturation(K, P, Y, x, T, D)) {
+                if (State) *State = D;
+                return 0;
+            }
 
             double Thi = Tmax;
             double yhi = (this->*K.OfPT)(P, Tmax, ErrMsg, ErrMsgMax, ErrCode);
@@ -1461,11 +1468,24 @@ void THelmholzFluid::XTPS(double P, double S, double& x, double& T, double& Dl, 
     Flash(kEntropyFlash, P, S, x, T, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
 }
 
+double THelmholzFluid::ResultAt(TFlashResult What, double D, double T) const {
+    switch (What) {
+        case TFlashResult::S:
+            return SDT(D, T);
+        case TFlashResult::H:
+            return HDT(D, T);
+        case TFlashResult::V:
+            return 1 / D;
+        default:
+            return D;
+    }
+}
+
 double THelmholzFluid::FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What,
                                    TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     return Guard(Name, ErrMsg, ErrMsgMax, ErrCode, [&]() -> double {
-            double x = 0, T = 0, Dl = 0, Dv = 0;
-            Flash(K, P, Y, x, T, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+            double x = 0, T = 0, Dl = 0, Dv = 0, State = 0;
+            Flash(K, P, Y, x, T, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode, &State);
             if (!kx::MsgEmpty(ErrMsg) || ErrCode != 0) {
                 kx::RewriteErrorMessage(ErrMsg, ErrMsgMax, Origin(Name));
                 if (ErrCode == 0) ErrCode = 1;
@@ -1473,6 +1493,9 @@ double THelmholzFluid::FlashResult(const TFlashKind& K, double P, double Y, cons
             }
             if (What == TFlashResult::T) return T;
             if (What == TFlashResult::X) return x;
+            // A state of the Newton steps lies on its side's branch: its
+            // own density is the result's.
+            if ((x == 0 || x == 1) && State > 0) return ResultAt(What, State, T);
             if (x == 0 || x == 1) {
                 // The flash's own temperature is inside the range by
                 // construction (at the triple-point pressure it may lie a
@@ -1491,16 +1514,7 @@ double THelmholzFluid::FlashResult(const TFlashKind& K, double P, double Y, cons
                     if (x == 0 && D < mid) D = Dl;
                     if (x == 1 && D > mid) D = Dv;
                 }
-                switch (What) {
-                    case TFlashResult::S:
-                        return SDT(D, T);
-                    case TFlashResult::H:
-                        return HDT(D, T);
-                    case TFlashResult::V:
-                        return 1 / D;
-                    default:
-                        return D;
-                }
+                return ResultAt(What, D, T);
             }
             const double r = What == TFlashResult::S   ? SPX(P, x, ErrMsg, ErrMsgMax, ErrCode)
                              : What == TFlashResult::H ? HPX(P, x, ErrMsg, ErrMsgMax, ErrCode)

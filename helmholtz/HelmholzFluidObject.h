@@ -244,8 +244,10 @@ private:
     // solver finds; else the solver's own answer.
     struct TFlashTrial;
     bool TrialByNewton(TFlashTrial& Trial, double T, double& y) const;
+    // (State: where the Newton steps found a single-phase state, its
+    // density, else 0.)
     void Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
-               std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+               std::int32_t ErrMsgMax, std::int32_t& ErrCode, double* State = nullptr) const;
     // The flash on a subcritical isobar from the fluid's own saturation
     // line: a two-phase state directly, a single-phase one by Newton steps
     // on pressure and property together in density and temperature; on an
@@ -253,9 +255,9 @@ private:
     // does not fold, below the triple point's) by the same steps from one
     // state of it. False where they cannot answer beyond doubt; the
     // bracketed search decides there.
-    bool FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
-                             double& Dv) const;
-    bool FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T) const;
+    bool FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv,
+                             double& State) const;
+    bool FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& State) const;
     // Newton steps from (t0, D0) to the state (T, D) of pressure P and
     // property Y, its temperature between lo and hi and above floor, the
     // isobar's lowest in the range; LiquidLike: below the critical
@@ -267,6 +269,8 @@ private:
     bool FlashFloor(double P, double& Tlo) const;
     // Whether the isobar P is known not to fold (see IsobarFolds).
     bool UnfoldedIsobar(double P) const { return SatFit_ && P < SatFit_->FoldPressure(); }
+    // The single-phase result of a flash at its state (D, T).
+    double ResultAt(TFlashResult What, double D, double T) const;
     double FlashResult(const TFlashKind& K, double P, double Y, const char* Name, TFlashResult What, TMsg ErrMsg,
                        std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
