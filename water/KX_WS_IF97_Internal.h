@@ -55,10 +55,9 @@ bool R3_SaturatedEnthalpies(double p, double& hL, double& hV);
 
 // The saturated states at T by Newton's method on the equal-pressure and
 // equal-Gibbs-energy conditions, to a relative density step 'tolerance'
-// (1e-12: to the last bits). The Maxwell iteration above stops at a
-// relative 1e-6 in pressure, so the two differ by that much. False when
-// Newton's method does not settle (within a few tenths of a kelvin of the
-// critical temperature).
+// (1e-12: to the last bits, away from the critical point). The Maxwell
+// iteration above stops at a relative 1e-6 in pressure, so the two differ
+// by that much. False when Newton's method does not settle.
 struct TR3Saturated {
     double hL, hV, sL, sV;
 };
@@ -75,10 +74,11 @@ double R3_PsatS(double s);
 // of which test to make first, never an answer.
 bool R3_LikelyTwoPhase(double p, double y, bool entropy);
 
-// Whether h (or s) lies more than 1e-3 of the saturated difference inside
-// the saturated states at Ts < 646 K solved by Newton's method: two-phase
-// whatever the Maxwell iteration gives. False near the saturated states,
-// from 646 K up, and when Newton's method does not settle.
+// Whether h (or s) lies well inside the saturated states at Ts solved by
+// Newton's method (by 1e-3 of their difference below 646.85 K, by 2e-2 up
+// to 647.09 K): two-phase whatever the Maxwell iteration gives. False near
+// the saturated states, from 647.09 K up, and when Newton's method does not
+// settle.
 bool R3_WellInsideTwoPhase(double Ts, double y, bool entropy);
 
 // Region 3 enthalpy at (p,T); exactly on the saturation line, the vapour or

@@ -248,14 +248,16 @@ bool Region3Piece(double p, double h, std::int32_t side, double a, double b, dou
 // of a saturated state.
 bool TphRegion3Isobar(double p, double h, double& T) {
     // Well inside the two-phase range the saturated states solved by
-    // Newton's method say so: away from the critical point they lie within
-    // 1e-4 of the latent heat of those of the Maxwell iteration, which
-    // decides the rest. Where the boundary equation puts the state under
-    // the dome this comes first; elsewhere only after the one-phase try.
+    // Newton's method say so (R3_WellInsideTwoPhase); the Maxwell iteration
+    // decides the rest. Where the boundary equation puts the state under the
+    // dome this comes first; elsewhere only after the one-phase try.
     const bool likelyTwoPhase = R3_LikelyTwoPhase(p, h, false);
-    if (likelyTwoPhase && R3_WellInsideTwoPhase(IF97_TsatP(p), h, false)) {
-        T = IF97_TsatP(p);
-        return true;
+    if (likelyTwoPhase) {
+        const double Ts = IF97_TsatP(p);
+        if (R3_WellInsideTwoPhase(Ts, h, false)) {
+            T = Ts;
+            return true;
+        }
     }
     if (h <= IF97_R1_HPT(p, IF97_T13)) return Region1Piece(p, h, IF97_Tmin, IF97_T13, T);
     const bool vapour3 = p > 16529200.0;  // the vapour side of IF97_HPT_Vapour

@@ -3,6 +3,8 @@
 // temperature by a bracketed search between the spinodals, and the saturated
 // states above 16.53 MPa by the Maxwell equal-area condition on the region 3
 // equation itself. Coefficients: IAPWS R7-97(2012), Table 30.
+#include <iterator>
+
 #include "water/KX_WS_IF97_Internal.h"
 
 namespace kx {
@@ -243,12 +245,16 @@ constexpr double kMaxwellTolerance = 1e-6;
 constexpr double kTLow = 622.52685;             // K, low end of the temperature brackets
 constexpr double kTGap = 1e-8;                  // K, gap to the saturation temperature
 constexpr double kB23Factor = 1.001;
-// A state more than this fraction of the saturated difference inside the
-// saturated states solved by Newton's method is two-phase whatever the
-// Maxwell iteration gives: up to 646 K the two lie within 1e-4 of the
-// difference of each other.
-constexpr double kWellInside = 1e-3;
-constexpr double kTWellInside = 646.0;  // K
+// A state more than 'band' of the saturated difference inside the saturated
+// states solved by Newton's method (to a step of 1e-3) is two-phase whatever
+// the Maxwell iteration gives, below the temperature of the row. Up to
+// 646.89 K the two lie within 4e-5 of the difference of each other; from
+// there on the Maxwell iteration stops about 1e-3 away, 6.8e-3 at 647.09 K,
+// and without bound toward the critical point.
+struct TWellInside {
+    double tBelow, band;  // K, fraction of the saturated difference
+};
+constexpr TWellInside kWellInside[] = {{646.85, 1e-3}, {647.09, 2e-2}};
 
 // Dimensionless Helmholtz free energy and its derivatives in delta and tau.
 struct TPhi {
@@ -282,6 +288,9 @@ constexpr unsigned kNeed = P == TProp::P    ? kX
 // Enthalpy and entropy from phi and its derivatives at T.
 double EnthalpyOf(const TPhi& F, double T) { return (F.tau * F.ft + F.delta * F.fd) * IF97_R * T; }
 double EntropyOf(const TPhi& F) { return (F.tau * F.ft - F.f) * IF97_R; }
+// Their derivatives in delta at constant T.
+double EnthalpyPerDelta(const TPhi& F, double T) { return (F.tau * F.fdt + F.fd + F.delta * F.fdd) * IF97_R * T; }
+double EntropyPerDelta(const TPhi& F) { return (F.tau * F.fdt - F.fd) * IF97_R; }
 
 // Property relations of a Helmholtz free energy f(rho,T) = R T phi(delta, tau).
 // A volume of 0 or below (a failed search passed on) gives a failed value
@@ -544,15 +553,18 @@ bool if97::R3_SaturatedEnthalpies(double p, double& hL, double& hV) {
 namespace {
 
 // Saturated densities of IAPWS's auxiliary equations (Wagner & Pruss 2002,
-// Eqs. 2.6 and 2.7), reduced by 322 kg/m3: starting values only.
+// Eqs. 2.6 and 2.7), reduced by 322 kg/m3: starting values only. Every
+// exponent is a multiple of 1/6, so the powers of theta are products of
+// its cube root and the square root of that.
 void SaturatedDensityEstimates(double T, double& dL, double& dV) {
     const double theta = 1.0 - T / IF97_Tc;
-    const double c = std::cbrt(theta);
-    const double c2 = c * c, c4 = c2 * c2, c5 = c4 * c, c9 = c5 * c4, c16 = c9 * c5 * c2;
-    dL = 1.0 + 1.99274064 * c + 1.09965342 * c2 - 0.510839303 * c5 - 1.75493479 * c16 -
-         45.5170352 * std::pow(theta, 43.0 / 3.0) - 6.74694450e5 * std::pow(theta, 110.0 / 3.0);
-    dV = std::exp(-2.0315024 * c - 2.6830294 * c2 - 5.38626492 * c4 - 17.2991605 * c9 -
-                  44.7586581 * std::pow(theta, 18.5 / 3.0) - 63.9201063 * std::pow(theta, 35.5 / 3.0));
+    const double c = std::cbrt(theta), r = std::sqrt(c);
+    const double c2 = c * c, c4 = c2 * c2, c5 = c4 * c, c8 = c4 * c4, c9 = c8 * c, c16 = c8 * c8, c32 = c16 * c16;
+    const double c43 = c32 * c9 * c2, c110 = c32 * c32 * c32 * c9 * c5, c18h = c16 * c2 * r, c35h = c32 * c2 * c * r;
+    dL = 1.0 + 1.99274064 * c + 1.09965342 * c2 - 0.510839303 * c5 - 1.75493479 * c16 - 45.5170352 * c43 -
+         6.74694450e5 * c110;
+    dV = std::exp(-2.0315024 * c - 2.6830294 * c2 - 5.38626492 * c4 - 17.2991605 * c9 - 44.7586581 * c18h -
+                  63.9201063 * c35h);
 }
 
 }  // namespace
@@ -560,18 +572,19 @@ void SaturatedDensityEstimates(double T, double& dL, double& dV) {
 // Saturated liquid and vapour at T on the region 3 equation: Newton's
 // method on equal pressure (delta^2 phi_delta) and equal Gibbs energy
 // (phi + delta phi_delta) of the two phases, from the auxiliary densities
-// (within 1e-3 of the answer below 645 K; it settles in two or three
-// passes). It stops when both density steps are below 'tolerance' relative
-// and answers the states of that pass, whose densities are off by about the
-// step; within a few tenths of a kelvin of the critical temperature the
-// estimates are too far off and it fails.
+// (within 1e-3 of the answer below 645 K, 2e-2 at 647.09 K). It stops when
+// both density steps are below 'tolerance' relative and answers the states
+// after that last step to first order in it, off by about the square of the
+// step: with 1e-3 one pass below 640 K, up to four near the critical point.
+// There the rounding of the sums keeps the steps from falling much below
+// 1e-12.
 bool if97::R3_SaturatedNewton(double T, double tolerance, TR3Saturated& sat) {
     double dL, dV;
     SaturatedDensityEstimates(T, dL, dV);
     for (int pass = 0; pass < 30; ++pass) {
         if (!(dL > dV) || !(dV > 0) || !std::isfinite(dL)) return false;
-        const TPhi L = Region3<kG | kX | kXX | kY>(1.0 / (kRhoRed * dL), T);
-        const TPhi V = Region3<kG | kX | kXX | kY>(1.0 / (kRhoRed * dV), T);
+        const TPhi L = Region3<kG | kX | kXX | kY | kXY>(1.0 / (kRhoRed * dL), T);
+        const TPhi V = Region3<kG | kX | kXX | kY | kXY>(1.0 / (kRhoRed * dV), T);
         const double pL = dL * dL * L.fd, pV = dV * dV * V.fd;
         const double gL = L.f + dL * L.fd, gV = V.f + dV * V.fd;
         const double pdL = 2.0 * dL * L.fd + dL * dL * L.fdd, pdV = 2.0 * dV * V.fd + dV * dV * V.fdd;
@@ -583,7 +596,9 @@ bool if97::R3_SaturatedNewton(double T, double tolerance, TR3Saturated& sat) {
         const double stepL = (-r1 * gdV + pdV * r2) / det;
         const double stepV = (pdL * r2 - gdL * r1) / det;
         if (std::fabs(stepL) <= tolerance * dL && std::fabs(stepV) <= tolerance * dV) {
-            sat = {EnthalpyOf(L, T), EnthalpyOf(V, T), EntropyOf(L), EntropyOf(V)};
+            // The states after this last step, to first order in it.
+            sat = {EnthalpyOf(L, T) - stepL * EnthalpyPerDelta(L, T), EnthalpyOf(V, T) - stepV * EnthalpyPerDelta(V, T),
+                   EntropyOf(L) - stepL * EntropyPerDelta(L), EntropyOf(V) - stepV * EntropyPerDelta(V)};
             return std::isfinite(sat.hL + sat.hV + sat.sL + sat.sV) && sat.hV > sat.hL && sat.sV > sat.sL;
         }
         dL -= stepL;
@@ -620,11 +635,13 @@ bool if97::R3_LikelyTwoPhase(double p, double y, bool entropy) {
 }
 
 bool if97::R3_WellInsideTwoPhase(double Ts, double y, bool entropy) {
-    if (!(Ts < kTWellInside)) return false;
+    const TWellInside* row = std::begin(kWellInside);
+    while (row != std::end(kWellInside) && !(Ts < row->tBelow)) ++row;
+    if (row == std::end(kWellInside)) return false;
     TR3Saturated sat;
-    if (!R3_SaturatedNewton(Ts, 1e-5, sat)) return false;
+    if (!R3_SaturatedNewton(Ts, 1e-3, sat)) return false;
     const double yL = entropy ? sat.sL : sat.hL, yV = entropy ? sat.sV : sat.hV;
-    const double band = kWellInside * (yV - yL);
+    const double band = row->band * (yV - yL);
     return y > yL + band && y < yV - band;
 }
 

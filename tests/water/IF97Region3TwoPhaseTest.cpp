@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "water/KX_WS_IF97_Internal.h"
 #include "water/KX_WS_IF97_Lib_Root.h"
@@ -36,15 +37,17 @@ INSTANTIATE_TEST_SUITE_P(Published, IF97Region3SaturationBoundary, testing::Valu
 
 // Every state between the Maxwell iteration's saturated states answers the
 // saturation temperature, from 16.53 MPa (below 16.5292 MPa the vapour side
-// is region 2's) to the critical pressure; a little outside them the answer
-// leaves it on the right side.
+// is region 2's) to the critical pressure, closer together near it; a
+// little outside them the answer leaves it on the right side.
 // The fractions crowd the saturated states, where the quick answer from
 // Newton's method must give way to the Maxwell iteration's.
 TEST(IF97Region3TwoPhase, TemperatureBetweenTheMaxwellSaturatedStates) {
-    constexpr double kFractions[] = {1e-9, 2e-4, 1.2e-3, 0.01, 0.3, 0.5, 0.9, 0.9988, 0.9998, 1 - 1e-9};
+    constexpr double kFractions[] = {1e-9, 2e-4, 1.2e-3, 0.01, 0.03, 0.3, 0.5, 0.9, 0.97, 0.9988, 0.9998, 1 - 1e-9};
+    std::vector<double> pressures;
+    for (int i = 0; i < 40; ++i) pressures.push_back(16.53e6 + (IF97_Pc - 16.53e6) * i / 40.0);
+    for (double p : {21.99e6, 22.0e6, 22.02e6, 22.04e6, 22.05e6, 22.06e6, IF97_Pc - 100.0}) pressures.push_back(p);
     int answered = 0;
-    for (int i = 0; i <= 40; ++i) {
-        const double p = i == 40 ? IF97_Pc - 100.0 : 16.53e6 + (IF97_Pc - 16.53e6) * i / 40.0;
+    for (double p : pressures) {
         const double Ts = IF97_TsatP(p);
         double hL, hV;
         ASSERT_TRUE(if97::R3_SaturatedEnthalpies(p, hL, hV)) << p;
@@ -64,7 +67,31 @@ TEST(IF97Region3TwoPhase, TemperatureBetweenTheMaxwellSaturatedStates) {
         EXPECT_LE(IF97_TPS(p, sL - ds), Ts) << p;
         EXPECT_GE(IF97_TPS(p, sV + ds), Ts) << p;
     }
-    EXPECT_EQ(answered, 410);
+    EXPECT_EQ(answered, 47 * 12);
+}
+
+// The band of the quick answer covers the difference between the saturated
+// states of Newton's method, as it solves them for that answer, and those
+// of the Maxwell iteration: 1e-3 of the saturated difference below
+// 646.85 K, 2e-2 up to 647.09 K (the Maxwell iteration stops about 1e-3
+// off from 646.89 K on).
+TEST(IF97Region3TwoPhase, QuickSaturatedStatesWithinTheBand) {
+    struct Row {
+        double T, bound;
+    };
+    for (const Row& r : {Row{623.2, 3e-4}, Row{640.0, 3e-4}, Row{646.2, 3e-4}, Row{646.84, 3e-4}, Row{646.86, 1e-2},
+                         Row{646.9, 1e-2}, Row{647.0, 1e-2}, Row{647.05, 1e-2}, Row{647.089, 1e-2}}) {
+        const double p = IF97_PsatT(r.T), Ts = IF97_TsatP(p);
+        double hL, hV;
+        ASSERT_TRUE(if97::R3_SaturatedEnthalpies(p, hL, hV)) << r.T;
+        const double sL = IF97_R3_SPX(p, 0.0), sV = IF97_R3_SPX(p, 1.0);
+        if97::TR3Saturated n;
+        ASSERT_TRUE(if97::R3_SaturatedNewton(Ts, 1e-3, n)) << r.T;
+        EXPECT_LT(std::fabs(n.hL - hL), r.bound * (hV - hL)) << r.T;
+        EXPECT_LT(std::fabs(n.hV - hV), r.bound * (hV - hL)) << r.T;
+        EXPECT_LT(std::fabs(n.sL - sL), r.bound * (sV - sL)) << r.T;
+        EXPECT_LT(std::fabs(n.sV - sV), r.bound * (sV - sL)) << r.T;
+    }
 }
 
 // The quick test says nothing near the saturated states, near the critical
@@ -79,6 +106,7 @@ TEST(IF97Region3TwoPhase, QuickTestOnlyWellInside) {
     EXPECT_FALSE(if97::R3_WellInsideTwoPhase(Ts, hV - 5e-4 * (hV - hL), false));
     EXPECT_FALSE(if97::R3_LikelyTwoPhase(p, hL - 0.01 * (hV - hL), false));
     EXPECT_FALSE(if97::R3_LikelyTwoPhase(p, hV + 0.01 * (hV - hL), false));
+    EXPECT_FALSE(if97::R3_WellInsideTwoPhase(647.095, 2.085e6, false));  // left to the Maxwell iteration
     EXPECT_FALSE(if97::R3_LikelyTwoPhase(IF97_Pc + 1.0, 2.08e6, false));
     EXPECT_FALSE(if97::R3_LikelyTwoPhase(IF97_Ps13 - 1.0, 2.0e6, false));
 }
