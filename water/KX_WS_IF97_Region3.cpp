@@ -2,7 +2,10 @@
 // temperature near the critical point, the volume from pressure and
 // temperature by a bracketed search between the spinodals, and the saturated
 // states above 16.53 MPa by the Maxwell equal-area condition on the region 3
-// equation itself. Coefficients: IAPWS R7-97(2012), Table 30.
+// equation itself. A temperature from (p,h) or (p,s) well inside the
+// two-phase range is known from saturated states solved by Newton's method
+// instead, which costs a small part of the Maxwell iteration.
+// Coefficients: IAPWS R7-97(2012), Table 30.
 #include <iterator>
 
 #include "water/KX_WS_IF97_Internal.h"
