@@ -69,6 +69,11 @@ constexpr double kU = 2, kW = -1;
 // where the true gap is tens of percent; a collapsed pair is within 1e-4.
 constexpr double kSeparation = 1e-3;
 
+// How far inside the temperature range (K) a state the flash's Newton steps
+// answer must lie: h and s rise by more than the range test's margins
+// (1e-6) over it wherever the isobar rises, c_p/T above 1e-3 kJ/(kg K²).
+constexpr double kFlashInside = 0.01;
+
 }  // namespace
 
 // The two flashes differ only in the quantity they take.
@@ -385,8 +390,13 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
             // from the fluid's own saturation line is single-phase beyond
             // doubt: that line's state serves as the start.
             if (CloseStart(t)) SatFit_->State(t, Ps, Dl, Dv);
-            if (Ps == 0 || std::fabs(P - Ps) <= 1e-6 * Ps)
+            if (Ps == 0 || std::fabs(P - Ps) <= 1e-6 * Ps) {
                 Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+                // A step that failed (within a hair of the critical
+                // temperature its densities may fall onto one negative
+                // root) gives no start: the cubic's serves.
+                if (ErrCode != 0 || !(Ps > 0 && Dv > 0 && Dl > Dv)) Ps = Dl = Dv = 0;
+            }
             if (Ps == 0 || P < Ps)
                 Dl = 0;
             else
@@ -413,6 +423,9 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
         // The root inside the bracket: Newton steps kept inside it close
         // it far below the root finder's tolerance in a few passes; where
         // they do not, the root finder does.
+        // (A bracket reached from a start at or below zero density holds
+        // no state: its root is not one.)
+        if (!(lo > 0)) throw EFailedDensity{};
         double D = 0;
         if (I.NewtonInBracket(P, lo, plo, hi, phi, D)) {
             // As the root finder, it answers with an empty message and code
@@ -422,7 +435,7 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
             return D;
         }
         D = kx::KX_D2Solver(I.PressureFunction(), t, P, lo, hi, plo, phi, 1e-8, ErrMsg, ErrMsgMax, ErrCode);
-        if (ErrCode != 0) throw EFailedDensity{};
+        if (ErrCode != 0 || !(D > 0)) throw EFailedDensity{};
         return D;
     });
 }
@@ -442,18 +455,32 @@ double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int
         // point counts as no point (NaN), its fault spent here.
         auto pAt = [&](double D) { return Protected([&] { return I.Pressure(D); }, [] { return NAN; }); };
         auto rising = [&](double D) { return Protected([&] { return I.Slope(D); }, [] { return NAN; }) > 0; };
-        if (P < Pc_ && t < Tc_) {
-            double Ps = 0, Dl = 0, Dv = 0;
-            Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
-            if (ErrCode != 0 || !(Dl > Dv && Dv > 0)) throw EFailedDensity{};
+        bool sided = false;
+        double Ps = 0, Dl = 0, Dv = 0;
+        if (P < Pc_ && t < Tc_) Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
+        // (A failed saturation step, within a hair of the critical
+        // temperature, leaves the search to the walk below.)
+        if (P < Pc_ && t < Tc_ && ErrCode == 0 && Dl > Dv && Dv > 0) {
+            // Near the critical point, where the estimates stand for the
+            // line, the root may lie on the other side of the estimated
+            // density: the branch is then walked the other way while it
+            // rises.
             if (P >= Ps) {
                 lo = hi = Dl;
                 for (int k = 0; k < 200 && pAt(hi) <= P; ++k) lo = hi, hi *= 1.05;
+                if (lo == hi)
+                    for (int k = 0; k < 200 && pAt(lo) > P && rising(lo); ++k) hi = lo, lo *= 0.99;
             } else {
                 lo = hi = Dv;
                 for (int k = 0; k < 200 && pAt(lo) >= P; ++k) hi = lo, lo *= 0.8;
+                if (lo == hi)
+                    for (int k = 0; k < 200 && pAt(hi) < P && rising(hi); ++k) lo = hi, hi *= 1.01;
             }
-        } else {
+            // A branch that turns before it reaches P has no root of it:
+            // the stable root is the other branch's, found as elsewhere.
+            sided = pAt(lo) <= P && pAt(hi) >= P;
+        }
+        if (!sided) {
             hi = Dcr_;
             for (int k = 0; k < 60 && !(pAt(hi) > P && rising(hi)); ++k) hi *= 1.5;
             lo = hi;
@@ -1196,17 +1223,23 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
     bool ok = false;
     Protected(
         [&]() -> double {
-            double Ts = 0, slope = 0, ps = 0, dl = 0, dv = 0, floor = 0;
-            if (!SatFit_->Temperature(P, Ts, slope) || !CloseStart(Ts) || !FlashFloor(P, floor)) return 0;
-            SatFit_->State(Ts, ps, dl, dv);
+            // The saturation state as the bracketed search takes it: the
+            // fluid's own line where its fit covers it, else the iteration.
+            unsigned char msg[256];
+            std::int32_t code = 0;
+            double Ts = 0, dl = 0, dv = 0, floor = 0;
+            Maxwell_Criterion_Ts(Ts, P, dl, dv, msg, 255, code);
+            if (code != 0 || !FlashFloor(P, floor)) return 0;
+            // A saturation temperature this far inside the range puts both
+            // saturated phases inside it beyond the range test's margin
+            // (the isobar rises by at least 1e-5 kJ/(kg K) over 0.01 K);
+            // closer to its ends the range test decides.
+            if (!(Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside)) return 0;
             const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
-            const double margin = this->*K.Margin;
             double t = Ts, X = 0, D = 0;
-            // Within the range test's margin of a saturated phase the range
-            // test decides (the saturated phase may be the end of the range).
-            if (yl + margin <= Y && Y <= yv - margin) {
+            if (yl <= Y && Y <= yv) {
                 X = (Y - yl) / (yv - yl);
-            } else if (Y < yl - margin || Y > yv + margin) {
+            } else {
                 // The liquid's temperatures from the lowest of the range up
                 // to the saturation temperature, the vapour's from there.
                 const bool liquid = Y < yl;
@@ -1214,8 +1247,6 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
                                    liquid ? Ts : Tmax, t, D))
                     return 0;
                 X = liquid ? 0 : 1;
-            } else {
-                return 0;
             }
             kx::FpCheck();
             x = X;
@@ -1261,19 +1292,24 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
         double tn = t + dT, Dn = d + dD;
         if (std::fabs(dT) < 1e-9 && std::fabs(dD) < 1e-12 * d) {
             // Converged: the state must lie inside the side's temperatures
-            // and a millikelvin inside the range, on the rising isobar
+            // and kFlashInside inside the range (so beyond the range test's
+            // margin, see FlashFromSaturation), on the rising isobar
             // (a positive heat capacity), on the side's branch of its
             // isotherm (below the critical temperature the liquid at or
             // above the saturated liquid's density, the vapour at or below
             // the saturated vapour's) and below the density limit.
-            if (!(tn >= lo && tn <= hi && tn >= floor + 1e-3 && tn <= Tmax - 1e-3)) return false;
+            if (!(tn >= lo && tn <= hi && tn >= floor + kFlashInside && tn <= Tmax - kFlashInside)) return false;
             if (!(yT - yD * pT / pD > 0)) return false;
             if (Dmax > 0 && !(Dn < Dmax)) return false;
-            if (tn < Tc_) {
-                if (!CloseStart(tn)) return false;
+            if (tn < Tc_ && CloseStart(tn)) {
                 double ps = 0, dl = 0, dv = 0;
                 SatFit_->State(tn, ps, dl, dv);
                 if (LiquidLike ? !(Dn >= dl * (1 - 1e-6)) : !(Dn <= dv * (1 + 1e-6))) return false;
+            } else if (tn < Tc_) {
+                // Between the fit's top and the critical temperature an
+                // isotherm may hold more than one root on a side (R1234yf's
+                // does): the bracketed search decides there.
+                return false;
             }
             T = tn;
             D = Dn;

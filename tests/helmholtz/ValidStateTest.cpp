@@ -44,6 +44,7 @@ TEST_P(ValidState, AnswersAndRoundTrips) {
 
 THelmholzFluid* H2() { return H2_FE; }
 THelmholzFluid* N2() { return N2_FE; }
+THelmholzFluid* CO2() { return CO2_FE; }
 THelmholzFluid* R32() { return R32_FE; }
 THelmholzFluid* R1234zeE() { return R1234zeE_FE; }
 
@@ -63,9 +64,39 @@ const TRoundTrip kRoundTrips[] = {
     // the saturation iteration did not converge from the estimates
     {"R1234zeE_low_pressure_liquid", R1234zeE, HPT, TPH, 0.01, -95},
     {"R1234zeE_low_pressure_vapour", R1234zeE, SPT, TPS, 0.01, -80},
+    // a trial temperature's density failed or came out negative within a
+    // hair of the critical temperature (see DensityNearTheCriticalPoint)
+    {"CO2_vapour_just_below_Pc", CO2, HPT, TPH, 73.71767025, 30.9483},
+    {"R32_vapour_just_below_Pc", R32, SPT, TPS, 57.7537175, 77.9251},
+    {"N2_at_Tc_just_below_Pc", N2, SPT, TPS, 33.907063, -146.9579},
 };
 INSTANTIATE_TEST_SUITE_P(Once, ValidState, ::testing::ValuesIn(kRoundTrips),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Just below the critical pressure, within a hair of the critical
+// temperature, the saturation step fails (its densities fall onto one
+// negative root) or, above the estimated saturation temperature, the
+// vapour's branch turns before it reaches P: the density is there all the
+// same, positive and of pressure P.
+TEST(ValidState, DensityNearTheCriticalPoint) {
+    const struct {
+        const char* name;
+        THelmholzFluid* fluid;
+        double P, T;
+    } rows[] = {
+        {"CO2_step_failed", CO2_FE, 73.71767025, 30.977934},
+        {"CO2_was_negative_below_Tc", CO2_FE, 73.71767025, 30.977987},
+        {"CO2_was_negative_above_Tc", CO2_FE, 73.71767025, 30.978073},
+        {"R32_vapour_branch_turns", R32_FE, 57.7537175, 78.04426},
+    };
+    for (const auto& r : rows) {
+        Call a;
+        const double D = r.fluid->DPT(r.P, r.T, a.msg, 255, a.code);
+        ASSERT_EQ(a.code, 0) << r.name << ": " << a.Msg();
+        EXPECT_GT(D, 0) << r.name;
+        EXPECT_NEAR(r.fluid->PDT(D, r.T), r.P, 1e-9 * r.P) << r.name;
+    }
+}
 
 // Saturation from either end: PsatT(TsatP(P)) = P and TsatP(PsatT(T)) = T,
 // near the critical and the triple points.
