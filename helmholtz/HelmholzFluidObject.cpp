@@ -30,6 +30,20 @@ double Protected(Body&& body, OnFault&& onFault) {
     }
 }
 
+// A step that answers whether it succeeded: a fault raised in it (as in
+// Protected) is a failure.
+template <class Body>
+bool Attempt(Body&& body) {
+    bool ok = false;
+    Protected(
+        [&] {
+            ok = body();
+            return 0.0;
+        },
+        [] { return 0.0; });
+    return ok;
+}
+
 // kx::CheckRange, its message formed only when the check fails (a passing
 // check empties the message as it does).
 bool CheckRange(double Value, double Limit, const char* Specifier, const kx::ShortString& LibCode,
@@ -118,14 +132,7 @@ struct THelmholzFluid::TIsotherm {
     // bracket (halving it where a step would leave it), to a relative step
     // of 1e-13; false after 50 steps or on a fault.
     bool NewtonInBracket(double P, double lo, double plo, double hi, double phi, double& D) const {
-        bool ok = false;
-        Protected(
-            [&] {
-                ok = NewtonSteps(P, lo, plo, hi, phi, D);
-                return 0.0;
-            },
-            [] { return 0.0; });
-        return ok;
+        return Attempt([&] { return NewtonSteps(P, lo, plo, hi, phi, D); });
     }
     bool NewtonSteps(double P, double lo, double plo, double hi, double phi, double& D) const {
         D = lo + (P - plo) * (hi - lo) / (phi - plo);
@@ -458,9 +465,9 @@ double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int
         bool sided = false;
         double Ps = 0, Dl = 0, Dv = 0;
         if (P < Pc_ && t < Tc_) Maxwell_Criterion_Ps(t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
-        // (A failed saturation step, within a hair of the critical
-        // temperature, leaves the search to the walk below.)
-        if (P < Pc_ && t < Tc_ && ErrCode == 0 && Dl > Dv && Dv > 0) {
+        // (Where no saturation step ran, or it failed within a hair of the
+        // critical temperature, the walk below searches.)
+        if (ErrCode == 0 && Dl > Dv && Dv > 0) {
             // Near the critical point, where the estimates stand for the
             // line, the root may lie on the other side of the estimated
             // density: the branch is then walked the other way while it
@@ -778,83 +785,78 @@ constexpr int kLoopScan = 2000;
 // bracketed on its own branch of the loop, and the pressure of equal Gibbs
 // energy is bracketed between the lower spinodal (or zero) and the upper.
 bool THelmholzFluid::SaturationByBracket(double t, double& Ps, double& Dl, double& Dv) const {
-    bool ok = false;
-    Protected(
-        [&]() -> double {
-            const kx::TReducedTemperature T(Tau(t));
-            const kx::TIsothermScope scope(T);
-            const double tau = T.tau;
-            const double RT = R_ * (t + dta) * Dcr_ / 100;  // P = RT·δ·(1 + δφʳ_δ), bar
-            auto pressure = [&](double d) {
-                TPhirValues r;
-                PhirValues(d, tau, kx::kPhirD, r);
-                return RT * d * (1 + d * r.d);
-            };
-            auto slope = [&](double d) {
-                TPhirValues r;
-                PhirValues(d, tau, kx::kPhirD | kx::kPhirDD, r);
-                return 1 + 2 * d * r.d + d * d * r.dd;
-            };
-            double top = 1.3 * kx::MaxValue2(dsle(t) / Dcr_, 1.0);
-            if (!std::isfinite(top)) top = 4;
-            const double ulo = std::log(1e-7), uhi = std::log(top);
-            // The first falling point from below ends the vapour branch, the
-            // first from above the liquid branch.
-            int first = -1, last = -1;
-            for (int i = 0; i <= kLoopScan; ++i) {
-                if (slope(std::exp(ulo + (uhi - ulo) * i / kLoopScan)) < 0) {
-                    if (first < 0) first = i;
-                    last = i;
-                }
+    return Attempt([&]() -> bool {
+        const kx::TReducedTemperature T(Tau(t));
+        const kx::TIsothermScope scope(T);
+        const double tau = T.tau;
+        const double RT = R_ * (t + dta) * Dcr_ / 100;  // P = RT·δ·(1 + δφʳ_δ), bar
+        auto pressure = [&](double d) {
+            TPhirValues r;
+            PhirValues(d, tau, kx::kPhirD, r);
+            return RT * d * (1 + d * r.d);
+        };
+        auto slope = [&](double d) {
+            TPhirValues r;
+            PhirValues(d, tau, kx::kPhirD | kx::kPhirDD, r);
+            return 1 + 2 * d * r.d + d * d * r.dd;
+        };
+        double top = 1.3 * kx::MaxValue2(dsle(t) / Dcr_, 1.0);
+        if (!std::isfinite(top)) top = 4;
+        const double ulo = std::log(1e-7), uhi = std::log(top);
+        // The first falling point from below ends the vapour branch, the
+        // first from above the liquid branch.
+        int first = -1, last = -1;
+        for (int i = 0; i <= kLoopScan; ++i) {
+            if (slope(std::exp(ulo + (uhi - ulo) * i / kLoopScan)) < 0) {
+                if (first < 0) first = i;
+                last = i;
             }
-            if (first <= 0 || last >= kLoopScan) return 0;
-            auto at = [&](int i) { return std::exp(ulo + (uhi - ulo) * i / kLoopScan); };
-            double dvs = 0, dls = 0;
-            if (!BracketedRoot(slope, at(first - 1), at(first), 1e-13, dvs) ||
-                !BracketedRoot(slope, at(last), at(last + 1), 1e-13, dls))
-                return 0;
-            const double pmax = pressure(dvs), pls = pressure(dls);
-            if (!(pmax > 0) || !(pls < pmax)) return 0;
+        }
+        if (first <= 0 || last >= kLoopScan) return false;
+        auto at = [&](int i) { return std::exp(ulo + (uhi - ulo) * i / kLoopScan); };
+        double dvs = 0, dls = 0;
+        if (!BracketedRoot(slope, at(first - 1), at(first), 1e-13, dvs) ||
+            !BracketedRoot(slope, at(last), at(last + 1), 1e-13, dls))
+            return false;
+        const double pmax = pressure(dvs), pls = pressure(dls);
+        if (!(pmax > 0) || !(pls < pmax)) return false;
 
-            // Densities of both branches at p, in ln δ; their Gibbs energy
-            // difference (liquid minus vapour) over RT.
-            double dl = 0, dv = 0;
-            auto gibbsGap = [&](double lnp) {
-                const double p = std::exp(lnp);
-                auto f = [&](double u) { return pressure(std::exp(u)) - p; };
-                double lo = std::log(0.5 * p / RT);
-                if (lo >= std::log(dvs)) lo = std::log(dvs) - 1;
-                double hi = std::log(top);
-                for (int k = 0; k < 40 && pressure(std::exp(hi)) < p; ++k) hi += 0.1;
-                double uv = 0, ul = 0;
-                if (!BracketedRoot(f, lo, std::log(dvs), 1e-14, uv) || !BracketedRoot(f, std::log(dls), hi, 1e-14, ul))
-                    throw kx::EMathError();
-                dv = std::exp(uv);
-                dl = std::exp(ul);
-                TPhirValues l, v;
-                PhirValues(dl, tau, kx::kPhir | kx::kPhirD, l);
-                PhirValues(dv, tau, kx::kPhir | kx::kPhirD, v);
-                return (l.phi + dl * l.d + ul) - (v.phi + dv * v.d + uv);
-            };
-            // Below the saturation pressure the vapour has the lower Gibbs
-            // energy; at the upper spinodal the liquid.
-            // (The ends stay a hair inside the spinodals, where each branch
-            // still has its root.)
-            const double inside = 1e-9 * (pmax - pls);
-            double plo = pls > 0 ? pls + inside : 1e-3 * pmax;
-            for (int k = 0; k < 30 && pls <= 0 && gibbsGap(std::log(plo)) <= 0; ++k) plo *= 1e-3;
-            double lnp = 0;
-            if (!BracketedRoot(gibbsGap, std::log(plo), std::log(pmax - inside), 1e-13, lnp)) return 0;
-            gibbsGap(lnp);
-            if (!(dl > dv * (1 + kSeparation))) return 0;
-            Ps = std::exp(lnp);
-            Dl = dl * Dcr_;
-            Dv = dv * Dcr_;
-            ok = true;
-            return 0;
-        },
-        [&] { return 0.0; });
-    return ok;
+        // Densities of both branches at p, in ln δ; their Gibbs energy
+        // difference (liquid minus vapour) over RT.
+        double dl = 0, dv = 0;
+        auto gibbsGap = [&](double lnp) {
+            const double p = std::exp(lnp);
+            auto f = [&](double u) { return pressure(std::exp(u)) - p; };
+            double lo = std::log(0.5 * p / RT);
+            if (lo >= std::log(dvs)) lo = std::log(dvs) - 1;
+            double hi = std::log(top);
+            for (int k = 0; k < 40 && pressure(std::exp(hi)) < p; ++k) hi += 0.1;
+            double uv = 0, ul = 0;
+            if (!BracketedRoot(f, lo, std::log(dvs), 1e-14, uv) || !BracketedRoot(f, std::log(dls), hi, 1e-14, ul))
+                throw kx::EMathError();
+            dv = std::exp(uv);
+            dl = std::exp(ul);
+            TPhirValues l, v;
+            PhirValues(dl, tau, kx::kPhir | kx::kPhirD, l);
+            PhirValues(dv, tau, kx::kPhir | kx::kPhirD, v);
+            return (l.phi + dl * l.d + ul) - (v.phi + dv * v.d + uv);
+        };
+        // Below the saturation pressure the vapour has the lower Gibbs
+        // energy; at the upper spinodal the liquid.
+        // (The ends stay a hair inside the spinodals, where each branch
+        // still has its root.)
+        const double inside = 1e-9 * (pmax - pls);
+        double plo = pls > 0 ? pls + inside : 1e-3 * pmax;
+        for (int k = 0; k < 30 && pls <= 0 && gibbsGap(std::log(plo)) <= 0; ++k) plo *= 1e-3;
+        double lnp = 0;
+        if (!BracketedRoot(gibbsGap, std::log(plo), std::log(pmax - inside), 1e-13, lnp)) return false;
+        gibbsGap(lnp);
+        if (!(dl > dv * (1 + kSeparation))) return false;
+        Ps = std::exp(lnp);
+        Dl = dl * Dcr_;
+        Dv = dv * Dcr_;
+        return true;
+    });
 }
 
 // The saturation temperature at P without the fixed slope: the saturation
@@ -871,25 +873,20 @@ bool THelmholzFluid::SaturationTemperatureByBracket(double P, double& t, double&
         if (code != 0) throw kx::EMathError();
         return kx::Ln(Ps / P);
     };
-    bool ok = false;
-    Protected(
-        [&]() -> double {
-            if (!(P > 0)) return 0;
-            double hi = Tc_;
-            if (gap(hi) <= 0) {
-                t = Tc_;
-            } else {
-                double lo = Tt_;
-                for (int k = 0; k < 10 && gap(lo) > 0; ++k) lo -= 1;
-                if (!BracketedRoot(gap, lo, hi, 1e-9, t)) return 0;
-            }
-            double Ps = 0;
-            Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
-            ok = code == 0;
-            return 0;
-        },
-        [&] { return 0.0; });
-    return ok;
+    return Attempt([&]() -> bool {
+        if (!(P > 0)) return false;
+        double hi = Tc_;
+        if (gap(hi) <= 0) {
+            t = Tc_;
+        } else {
+            double lo = Tt_;
+            for (int k = 0; k < 10 && gap(lo) > 0; ++k) lo -= 1;
+            if (!BracketedRoot(gap, lo, hi, 1e-9, t)) return false;
+        }
+        double Ps = 0;
+        Maxwell_Criterion_Ps(t, Ps, Dl, Dv, msg, 255, code);
+        return code == 0;
+    });
 }
 
 double THelmholzFluid::SatMix(double t, double X, double Dl, double Dv, TSatResult What) const {
@@ -1073,59 +1070,40 @@ bool THelmholzFluid::TrialByNewton(TFlashTrial& Trial, double T, double& y) cons
     // Above the critical pressure only a supercritical isotherm has one
     // root beyond doubt.
     if (Trial.Side == TFlashTrial::Supercritical && T < Tc_) return false;
-    // The saturated density that bounds the root, where the side needs one.
-    double bound = 0;
-    if ((Trial.Side == TFlashTrial::Liquid || (Trial.Side == TFlashTrial::Vapour && T < Tc_))) {
-        if (!CloseStart(T)) return false;
-        double Ps = 0, Dl = 0, Dv = 0;
-        SatFit_->State(T, Ps, Dl, Dv);
-        bound = Trial.Side == TFlashTrial::Liquid ? Dl * (1 - 1e-6) : Dv * (1 + 1e-6);
-    }
-    bool ok = false;
-    Protected(
-        [&]() -> double {
-            const TIsotherm I(*this, T);
-            const double tau = I.T.tau, RT = R_ * (T + dta) / 100;  // P = D·RT·(1 + δφʳ_δ), bar
-            const unsigned need = kx::kPhirD | kx::kPhirDD | kx::kPhirT | (Trial.Entropy ? kx::kPhir : 0u);
-            double D = Trial.D;
-            for (int n = 0; n < 16; ++n) {
-                const double delta = D / Dcr_;
-                const TPhirValues v = I.At(delta, need);
-                const double p = D * RT * (1 + delta * v.d);
-                const double slope = RT * (1 + 2 * delta * v.d + delta * delta * v.dd);
-                if (!(slope > 0)) return 0;
-                const double step = (p - P) / slope;
-                if (std::fabs(step) <= 1e-12 * D) {
-                    // The root's side: the one the density solver reaches.
-                    switch (Trial.Side) {
-                        case TFlashTrial::Liquid:
-                            if (!(D >= bound)) return 0;
-                            break;
-                        case TFlashTrial::Vapour:
-                            if (T < Tc_ && !(D <= bound)) return 0;
-                            break;
-                        default:
-                            break;
-                    }
-                    // A dilute gas's density is the solver's only to its
-                    // absolute tolerance, too coarse a share of it there to
-                    // stand for the solver's answer.
-                    if (!(D > kNewtonTrialLeastDensity)) return 0;
-                    if (Dmax > 0 && !(D < Dmax)) return 0;
-                    const double ht = tau * (Phiot(delta, tau) + v.t);
-                    y = Trial.Entropy ? R_ * (ht - Phio(delta, tau) - v.phi) : R_ * (T + dta) * (ht + delta * v.d + 1);
-                    kx::FpCheck();
-                    Trial.D = D;
-                    ok = true;
-                    return 0;
-                }
-                D -= step;
-                if (!(D > 0)) return 0;
+    // Whether the side bounds the root by a saturated density.
+    const bool bounded = Trial.Side == TFlashTrial::Liquid || (Trial.Side == TFlashTrial::Vapour && T < Tc_);
+    if (bounded && !CloseStart(T)) return false;
+    return Attempt([&]() -> bool {
+        const TIsotherm I(*this, T);
+        const double tau = I.T.tau, RT = R_ * (T + dta) / 100;  // P = D·RT·(1 + δφʳ_δ), bar
+        const unsigned need = kx::kPhirD | kx::kPhirDD | kx::kPhirT | (Trial.Entropy ? kx::kPhir : 0u);
+        double D = Trial.D;
+        for (int n = 0; n < 16; ++n) {
+            const double delta = D / Dcr_;
+            const TPhirValues v = I.At(delta, need);
+            const double p = D * RT * (1 + delta * v.d);
+            const double slope = RT * (1 + 2 * delta * v.d + delta * delta * v.dd);
+            if (!(slope > 0)) return false;
+            const double step = (p - P) / slope;
+            if (std::fabs(step) <= 1e-12 * D) {
+                // The root's side: the one the density solver reaches.
+                if (bounded && !OnBranch(T, D, Trial.Side == TFlashTrial::Liquid)) return false;
+                // A dilute gas's density is the solver's only to its
+                // absolute tolerance, too coarse a share of it there to
+                // stand for the solver's answer.
+                if (!(D > kNewtonTrialLeastDensity)) return false;
+                if (Dmax > 0 && !(D < Dmax)) return false;
+                const double ht = tau * (Phiot(delta, tau) + v.t);
+                y = Trial.Entropy ? R_ * (ht - Phio(delta, tau) - v.phi) : R_ * (T + dta) * (ht + delta * v.d + 1);
+                kx::FpCheck();
+                Trial.D = D;
+                return true;
             }
-            return 0;
-        },
-        [] { return 0.0; });
-    return ok;
+            D -= step;
+            if (!(D > 0)) return false;
+        }
+        return false;
+    });
 }
 
 double THelmholzFluid::HPTFunction(double P, double T) const { return PropertyOfFlashPT(P, T, false); }
@@ -1195,8 +1173,15 @@ double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDm
     return Tlo;
 }
 
+bool THelmholzFluid::OnBranch(double t, double D, bool Liquid) const {
+    if (!CloseStart(t)) return false;
+    double Ps = 0, Dl = 0, Dv = 0;
+    SatFit_->State(t, Ps, Dl, Dv);
+    return Liquid ? D >= Dl * (1 - 1e-6) : D <= Dv * (1 + 1e-6);
+}
+
 bool THelmholzFluid::FlashFloor(double P, double& Tlo) const {
-    if (Dmax > 0 && P > Pmax_Dmax) {
+    if (DensityLimited(P)) {
         std::int32_t code = 0;
         Tlo = Tmin_Dmax(P, code);
         return code == 0;
@@ -1206,59 +1191,50 @@ bool THelmholzFluid::FlashFloor(double P, double& Tlo) const {
 }
 
 bool THelmholzFluid::IsobarFolds(double P) const {
-    bool folds = true;
-    Protected(
-        [&]() -> double {
-            double Tlo = 0;
-            if (FlashFloor(P, Tlo)) folds = IsobarMinimum(P, Tlo, Tmax, Dmax > 0 && P > Pmax_Dmax) > Tlo;
-            return 0;
-        },
-        [] { return 0.0; });
-    return folds;
+    const bool unfolded = Attempt([&] {
+        double Tlo = 0;
+        return FlashFloor(P, Tlo) && !(IsobarMinimum(P, Tlo, Tmax, DensityLimited(P)) > Tlo);
+    });
+    return !unfolded;
 }
 
 bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl,
                                          double& Dv, double& State) const {
     if (!(Pt_ <= P && P < Pc_) || !SatFit_) return false;
-    bool ok = false;
-    Protected(
-        [&]() -> double {
-            // The saturation state as the bracketed search takes it: the
-            // fluid's own line where its fit covers it, else the iteration.
-            unsigned char msg[256];
-            std::int32_t code = 0;
-            double Ts = 0, dl = 0, dv = 0, floor = 0;
-            Maxwell_Criterion_Ts(Ts, P, dl, dv, msg, 255, code);
-            if (code != 0 || !FlashFloor(P, floor)) return 0;
-            // A saturation temperature this far inside the range puts both
-            // saturated phases inside it beyond the range test's margin
-            // (the isobar rises by at least 1e-5 kJ/(kg K) over 0.01 K);
-            // closer to its ends the range test decides.
-            if (!(Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside)) return 0;
-            const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
-            double t = Ts, X = 0, D = 0;
-            if (yl <= Y && Y <= yv) {
-                X = (Y - yl) / (yv - yl);
-            } else {
-                // The liquid's temperatures from the lowest of the range up
-                // to the saturation temperature, the vapour's from there.
-                const bool liquid = Y < yl;
-                if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, floor, liquid ? floor : Ts,
-                                   liquid ? Ts : Tmax, t, D))
-                    return 0;
-                X = liquid ? 0 : 1;
-            }
-            kx::FpCheck();
-            x = X;
-            T = t;
-            Dl = dl;
-            Dv = dv;
-            State = D;
-            ok = true;
-            return 0;
-        },
-        [] { return 0.0; });
-    return ok;
+    return Attempt([&]() -> bool {
+        // The saturation state as the bracketed search takes it: the
+        // fluid's own line where its fit covers it, else the iteration.
+        unsigned char msg[256];
+        std::int32_t code = 0;
+        double Ts = 0, dl = 0, dv = 0, floor = 0;
+        Maxwell_Criterion_Ts(Ts, P, dl, dv, msg, 255, code);
+        if (code != 0 || !FlashFloor(P, floor)) return false;
+        // A saturation temperature this far inside the range puts both
+        // saturated phases inside it beyond the range test's margin
+        // (the isobar rises by at least 1e-5 kJ/(kg K) over 0.01 K);
+        // closer to its ends the range test decides.
+        if (!(Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside)) return false;
+        const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
+        double t = Ts, X = 0, D = 0;
+        if (yl <= Y && Y <= yv) {
+            X = (Y - yl) / (yv - yl);
+        } else {
+            // The liquid's temperatures from the lowest of the range up
+            // to the saturation temperature, the vapour's from there.
+            const bool liquid = Y < yl;
+            if (!FlashByNewton(K.Entropy, P, Y, liquid, Ts, liquid ? dl : dv, floor, liquid ? floor : Ts,
+                               liquid ? Ts : Tmax, t, D))
+                return false;
+            X = liquid ? 0 : 1;
+        }
+        kx::FpCheck();
+        x = X;
+        T = t;
+        Dl = dl;
+        Dv = dv;
+        State = D;
+        return true;
+    });
 }
 
 bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool LiquidLike, double t0, double D0,
@@ -1301,16 +1277,10 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
             if (!(tn >= lo && tn <= hi && tn >= floor + kFlashInside && tn <= Tmax - kFlashInside)) return false;
             if (!(yT - yD * pT / pD > 0)) return false;
             if (Dmax > 0 && !(Dn < Dmax)) return false;
-            if (tn < Tc_ && CloseStart(tn)) {
-                double ps = 0, dl = 0, dv = 0;
-                SatFit_->State(tn, ps, dl, dv);
-                if (LiquidLike ? !(Dn >= dl * (1 - 1e-6)) : !(Dn <= dv * (1 + 1e-6))) return false;
-            } else if (tn < Tc_) {
-                // Between the fit's top and the critical temperature an
-                // isotherm may hold more than one root on a side (R1234yf's
-                // does): the bracketed search decides there.
-                return false;
-            }
+            // (Between the fit's top and the critical temperature an
+            // isotherm may hold more than one root on a side, R1234yf's
+            // does: the bracketed search decides there.)
+            if (tn < Tc_ && !OnBranch(tn, Dn, LiquidLike)) return false;
             T = tn;
             D = Dn;
             return true;
@@ -1329,31 +1299,26 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
 bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y, double& x, double& T,
                                         double& State) const {
     if (!(P >= Pc_ ? UnfoldedIsobar(P) : P < Pt_ && SatFit_)) return false;
-    bool ok = false;
-    Protected(
-        [&]() -> double {
-            // At or above the critical pressure from the critical
-            // temperature (below it the isobar's states are the liquid);
-            // below the triple-point pressure, every state a vapour, from
-            // the lowest temperature. The start's density is the cubic's;
-            // the isobar rises throughout the range.
-            const bool above = P >= Pc_;
-            double floor = 0;
-            if (!FlashFloor(P, floor)) return 0;
-            const double t0 = above ? Tc_ : floor, D0 = PengRobinsonDensity(P, t0);
-            double t = 0, D = 0;
-            if (!(D0 > 0) || !FlashByNewton(K.Entropy, P, Y, above, t0, D0, floor, floor, Tmax, t, D)) return 0;
-            // The side of the label: by h against the critical enthalpy.
-            const double h = K.Entropy ? HDT(D, t) : Y;
-            kx::FpCheck();
-            x = h < Hc_ ? 0 : 1;
-            T = t;
-            State = D;
-            ok = true;
-            return 0;
-        },
-        [] { return 0.0; });
-    return ok;
+    return Attempt([&]() -> bool {
+        // At or above the critical pressure from the critical
+        // temperature (below it the isobar's states are the liquid);
+        // below the triple-point pressure, every state a vapour, from
+        // the lowest temperature. The start's density is the cubic's;
+        // the isobar rises throughout the range.
+        const bool above = P >= Pc_;
+        double floor = 0;
+        if (!FlashFloor(P, floor)) return false;
+        const double t0 = above ? Tc_ : floor, D0 = PengRobinsonDensity(P, t0);
+        double t = 0, D = 0;
+        if (!(D0 > 0) || !FlashByNewton(K.Entropy, P, Y, above, t0, D0, floor, floor, Tmax, t, D)) return false;
+        // The side of the label: by h against the critical enthalpy.
+        const double h = K.Entropy ? HDT(D, t) : Y;
+        kx::FpCheck();
+        x = h < Hc_ ? 0 : 1;
+        T = t;
+        State = D;
+        return true;
+    });
 }
 
 void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, double& T, double& Dl, double& Dv,
@@ -1395,7 +1360,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
             if (out(Y, yhi - margin, ">", K.Quantity, K.Unit, K.CodeHigh)) return 0;
 
             double Tlo, ylo;
-            if (Dmax > 0 && P > Pmax_Dmax) {
+            if (DensityLimited(P)) {
                 Tlo = Tmin_Dmax(P, ErrCode);
                 // It writes no message of its own; a code without a text
                 // would read as success to callers that judge by the text.
@@ -1419,7 +1384,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                 // heat capacity at the lowest temperatures: the isobar falls
                 // before it rises, and its least value, not the one at Tlo,
                 // bounds the flash (and keeps the search on the rising branch).
-                const double Tm = IsobarMinimum(P, Tlo, Thi, Dmax > 0 && P > Pmax_Dmax);
+                const double Tm = IsobarMinimum(P, Tlo, Thi, DensityLimited(P));
                 if (Tm > Tlo) {
                     folded = true;
                     Tlo = Tm;
@@ -1552,15 +1517,13 @@ double THelmholzFluid::FlashResult(const TFlashKind& K, double P, double Y, cons
                 }
                 return ResultAt(What, D, T);
             }
-            const double r = What == TFlashResult::S   ? SPX(P, x, ErrMsg, ErrMsgMax, ErrCode)
-                             : What == TFlashResult::H ? HPX(P, x, ErrMsg, ErrMsgMax, ErrCode)
-                             : What == TFlashResult::V ? VPX(P, x, ErrMsg, ErrMsgMax, ErrCode)
-                                                       : DPX(P, x, ErrMsg, ErrMsgMax, ErrCode);
-            if (ErrCode != 0) {
-                Fail(Name, ErrMsg, ErrMsgMax, ErrCode);
-                return 0.0;
-            }
-            return r;
+            // A mixture: of the saturated states the flash found at its
+            // temperature (those SPX, HPX, VPX and DPX would solve again).
+            const TSatResult Of = What == TFlashResult::S   ? TSatResult::S
+                                  : What == TFlashResult::H ? TSatResult::H
+                                  : What == TFlashResult::V ? TSatResult::V
+                                                            : TSatResult::D;
+            return SatMix(T, x, Dl, Dv, Of);
         });
 }
 

@@ -267,6 +267,12 @@ private:
     // The lowest temperature of the isobar P in the range: Tmin(P), or
     // where the density limit bounds it, the temperature of that density.
     bool FlashFloor(double P, double& Tlo) const;
+    bool DensityLimited(double P) const { return Dmax > 0 && P > Pmax_Dmax; }
+    // Whether D at t (below the critical temperature) lies on the liquid's
+    // branch of its isotherm, at or above the saturated liquid's density,
+    // or on the vapour's, at or below the saturated vapour's (to 1e-6):
+    // known only where the fluid's own line covers t.
+    bool OnBranch(double t, double D, bool Liquid) const;
     // Whether the isobar P is known not to fold (see IsobarFolds).
     bool UnfoldedIsobar(double P) const { return SatFit_ && P < SatFit_->FoldPressure(); }
     // The single-phase result of a flash at its state (D, T).

@@ -50,12 +50,6 @@ public:
         Dv = std::exp(Chebyshev(p.lnDv, x));
     }
 
-    // The saturation pressure alone.
-    double Pressure(double t) const {
-        const TSatFitPiece& p = Piece(t);
-        return std::exp(Chebyshev(p.lnP, X(p, t)));
-    }
-
     // The saturation temperature at P (between the pressures of the range's
     // ends) and the slope dPs/dt there, bar/K: Newton steps on the expansion
     // of ln Ps, safeguarded by halving within the piece.
