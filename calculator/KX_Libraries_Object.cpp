@@ -2,18 +2,18 @@
 
 #include <memory>
 
-#include "helmholtz/KX_Ar_FE_Lib.h"
-#include "helmholtz/KX_CO2_FE_Lib.h"
-#include "helmholtz/KX_H2_FE_Lib.h"
-#include "helmholtz/KX_N2_FE_Lib.h"
-#include "helmholtz/KX_NH3_FE_Lib.h"
-#include "helmholtz/KX_O2_FE_Lib.h"
-#include "helmholtz/KX_R1234yf_FE_Lib.h"
-#include "helmholtz/KX_R123_FE_Lib.h"
-#include "helmholtz/KX_R134a_FE_Lib.h"
-#include "helmholtz/KX_R152a_FE_Lib.h"
-#include "helmholtz/KX_R22_FE_Lib.h"
-#include "helmholtz/KX_R32_FE_Lib.h"
+#include "helmholtz/fluids/Ar/KX_Ar_FE_Lib.h"
+#include "helmholtz/fluids/CO2/KX_CO2_FE_Lib.h"
+#include "helmholtz/fluids/H2/KX_H2_FE_Lib.h"
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib.h"
+#include "helmholtz/fluids/O2/KX_O2_FE_Lib.h"
+#include "helmholtz/fluids/R1234yf/KX_R1234yf_FE_Lib.h"
+#include "helmholtz/fluids/R123/KX_R123_FE_Lib.h"
+#include "helmholtz/fluids/R134a/KX_R134a_FE_Lib.h"
+#include "helmholtz/fluids/R152a/KX_R152a_FE_Lib.h"
+#include "helmholtz/fluids/R22/KX_R22_FE_Lib.h"
+#include "helmholtz/fluids/R32/KX_R32_FE_Lib.h"
 #include "water/KX_WS_IF97_Lib.h"
 
 TKXLibraries* KXLibraries = nullptr;

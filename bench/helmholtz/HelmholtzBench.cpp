@@ -2,7 +2,7 @@
 // evaluation with all its derivatives.
 #include <benchmark/benchmark.h>
 
-#include "helmholtz/KX_R134a_FE_Lib_Root.h"
+#include "helmholtz/fluids/R134a/KX_R134a_FE_Lib_Root.h"
 #include "libraries/purefluid/KX_R134a_FE_400/KX_R134a_FE_400.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calculator/KX_Libraries_Object.h"
-#include "helmholtz/KX_NH3_FE_Lib.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib.h"
 #include "water/KX_WS_IF97_Lib.h"
 #include "tests/calculator/CalculatorTestModule.h"
 

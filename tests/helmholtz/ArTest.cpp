@@ -9,8 +9,8 @@
 
 #include "core/SysMath.h"
 #include "core/SysString.h"
-#include "helmholtz/KX_Ar_FE_Lib.h"
-#include "helmholtz/KX_Ar_FE_Lib_Root.h"
+#include "helmholtz/fluids/Ar/KX_Ar_FE_Lib.h"
+#include "helmholtz/fluids/Ar/KX_Ar_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "core/SysString.h"
-#include "helmholtz/KX_CO2_FE_Lib.h"
-#include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "helmholtz/fluids/CO2/KX_CO2_FE_Lib.h"
+#include "helmholtz/fluids/CO2/KX_CO2_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "helmholtz/KX_R152a_FE_Lib.h"
-#include "helmholtz/KX_R152a_FE_Lib_Root.h"
-#include "helmholtz/KX_R22_FE_Lib.h"
-#include "helmholtz/KX_R22_FE_Lib_Root.h"
+#include "helmholtz/fluids/R152a/KX_R152a_FE_Lib.h"
+#include "helmholtz/fluids/R152a/KX_R152a_FE_Lib_Root.h"
+#include "helmholtz/fluids/R22/KX_R22_FE_Lib.h"
+#include "helmholtz/fluids/R22/KX_R22_FE_Lib_Root.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/SysMath.h"
-#include "helmholtz/KX_R134a_FE_Lib.h"
-#include "helmholtz/KX_R134a_FE_Lib_Root.h"
+#include "helmholtz/fluids/R134a/KX_R134a_FE_Lib.h"
+#include "helmholtz/fluids/R134a/KX_R134a_FE_Lib_Root.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <string>
 
-#include "helmholtz/KX_H2O_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
-#include "helmholtz/WaterIceLines.h"
+#include "helmholtz/fluids/H2O/WaterIceLines.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "helmholtz/KX_H2_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2/KX_H2_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

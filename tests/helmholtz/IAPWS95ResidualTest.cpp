@@ -2,7 +2,7 @@
 // (IAPWS R6-95(2018), Table 6: T = 500 K, ρ = 838.025 kg/m³).
 #include <gtest/gtest.h>
 
-#include "helmholtz/IAPWS95Residual.h"
+#include "helmholtz/fluids/H2O/IAPWS95Residual.h"
 
 namespace {
 

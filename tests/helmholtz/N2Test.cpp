@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "helmholtz/KX_N2_FE_Lib.h"
-#include "helmholtz/KX_N2_FE_Lib_Root.h"
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib.h"
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 #include "tests/helmholtz/TransportChecks.h"
 

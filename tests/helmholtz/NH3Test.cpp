@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "helmholtz/KX_NH3_FE_Lib.h"
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 #include "tests/helmholtz/TransportChecks.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/SysMath.h"
-#include "helmholtz/KX_O2_FE_Lib.h"
-#include "helmholtz/KX_O2_FE_Lib_Root.h"
+#include "helmholtz/fluids/O2/KX_O2_FE_Lib.h"
+#include "helmholtz/fluids/O2/KX_O2_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/KX_Utils.h"
-#include "helmholtz/KX_R1234yf_FE_Lib.h"
-#include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
+#include "helmholtz/fluids/R1234yf/KX_R1234yf_FE_Lib.h"
+#include "helmholtz/fluids/R1234yf/KX_R1234yf_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/KX_Utils.h"
-#include "helmholtz/KX_R1234zeE_FE_Lib_Root.h"
+#include "helmholtz/fluids/R1234zeE/KX_R1234zeE_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

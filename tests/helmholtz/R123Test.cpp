@@ -8,8 +8,8 @@
 
 #include "core/SysMath.h"
 #include "core/SysString.h"
-#include "helmholtz/KX_R123_FE_Lib.h"
-#include "helmholtz/KX_R123_FE_Lib_Root.h"
+#include "helmholtz/fluids/R123/KX_R123_FE_Lib.h"
+#include "helmholtz/fluids/R123/KX_R123_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

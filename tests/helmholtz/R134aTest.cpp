@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "helmholtz/KX_R134a_FE_Lib_Root.h"
+#include "helmholtz/fluids/R134a/KX_R134a_FE_Lib_Root.h"
 
 namespace {
 

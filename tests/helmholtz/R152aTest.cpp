@@ -2,7 +2,7 @@
 // saturation and density steps where the pressure estimate gives out.
 #include <cmath>
 
-#include "helmholtz/KX_R152a_FE_Lib_Root.h"
+#include "helmholtz/fluids/R152a/KX_R152a_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

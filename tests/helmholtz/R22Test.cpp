@@ -1,7 +1,7 @@
 // R22: the check values of its equation of state and ancillaries.
 #include <cmath>
 
-#include "helmholtz/KX_R22_FE_Lib_Root.h"
+#include "helmholtz/fluids/R22/KX_R22_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/SysString.h"
-#include "helmholtz/KX_R290_FE_Lib_Root.h"
+#include "helmholtz/fluids/R290/KX_R290_FE_Lib_Root.h"
 
 namespace {
 

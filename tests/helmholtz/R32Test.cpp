@@ -1,7 +1,7 @@
 // R32: the check values of its equation of state, ancillaries and lowest
 // temperature.
-#include "helmholtz/KX_R32_FE_Lib.h"
-#include "helmholtz/KX_R32_FE_Lib_Root.h"
+#include "helmholtz/fluids/R32/KX_R32_FE_Lib.h"
+#include "helmholtz/fluids/R32/KX_R32_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "helmholtz/KX_H2O_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "tests/helmholtz/SweepFluids.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "core/SysMath.h"
 #include "helmholtz/HelmholzTerms.h"
-#include "helmholtz/IAPWS95Residual.h"
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/IAPWS95Residual.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "libraries/aqueous/common/KX_AqNH3.h"
 
 namespace kx::aqnh3 {

@@ -1,6 +1,6 @@
 #include "libraries/aqueous/KX_AqNH3_FE_400/KX_WS_IA95_Lib_Root.h"
 
-#include "helmholtz/IAPWS95Residual.h"
+#include "helmholtz/fluids/H2O/IAPWS95Residual.h"
 
 namespace kx::aqnh3 {
 

@@ -6,7 +6,7 @@
 #include "core/KX_Utils.h"
 #include "core/SysMath.h"
 #include "core/SysString.h"
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"
 #include "libraries/aqueous/common/KX_AqNH3.h"
 #include "water/KX_WS_IF97_Lib.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/SysMath.h"
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"
 #include "water/KX_WS_IF97_Lib.h"
 

@@ -6,7 +6,7 @@
 //
 // Compositions are the ammonia fraction in percent (0 water, 100 ammonia),
 // temperatures in °C, pressures in bar(a). Needs the module's ammonia object
-// (helmholtz/KX_NH3_FE_Lib_Root) for its molar mass and saturation line.
+// (helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root) for its molar mass and saturation line.
 #pragma once
 
 #include "core/SysString.h"

@@ -3,7 +3,7 @@
 #include "libraries/purefluid/KX_O2_FE_400/KX_O2_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_O2_FE_Lib_Root.h"
+#include "helmholtz/fluids/O2/KX_O2_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

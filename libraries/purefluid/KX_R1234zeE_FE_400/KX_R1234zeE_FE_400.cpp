@@ -3,7 +3,7 @@
 #include "libraries/purefluid/KX_R1234zeE_FE_400/KX_R1234zeE_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_R1234zeE_FE_Lib_Root.h"
+#include "helmholtz/fluids/R1234zeE/KX_R1234zeE_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/outside/KX_Ar_FE_400/KX_Ar_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_Ar_FE_Lib_Root.h"
+#include "helmholtz/fluids/Ar/KX_Ar_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

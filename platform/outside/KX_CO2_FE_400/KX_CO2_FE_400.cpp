@@ -4,7 +4,7 @@
 #include "platform/outside/KX_CO2_FE_400/KX_CO2_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "helmholtz/fluids/CO2/KX_CO2_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/outside/KX_N2_FE_400/KX_N2_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_N2_FE_Lib_Root.h"
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/outside/KX_NH3_FE_400/KX_NH3_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/outside/KX_R1234yf_FE_400/KX_R1234yf_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
+#include "helmholtz/fluids/R1234yf/KX_R1234yf_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

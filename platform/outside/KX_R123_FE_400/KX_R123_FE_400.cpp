@@ -3,7 +3,7 @@
 #include "platform/outside/KX_R123_FE_400/KX_R123_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_R123_FE_Lib_Root.h"
+#include "helmholtz/fluids/R123/KX_R123_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/outside/KX_R22_FE_400/KX_R22_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_R22_FE_Lib_Root.h"
+#include "helmholtz/fluids/R22/KX_R22_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/outside/KX_R290_FE_400/KX_R290_FE_400.h"
 
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_R290_FE_Lib_Root.h"
+#include "helmholtz/fluids/R290/KX_R290_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include "core/KX_Utils.h"
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_H2O_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
-#include "helmholtz/WaterIceLines.h"
+#include "helmholtz/fluids/H2O/WaterIceLines.h"
 #include "libraries/aqueous/KX_SW_EOS_400/SeawaterUnesco1983.h"
 #include "platform/outside/KX_SW_IA08_400/KX_SW_IA08_400.h"
 #include "platform/outside/KX_SW_IA08_400/SeawaterIAPWS08.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 
 #include "core/SysMath.h"
-#include "helmholtz/KX_H2O_FE_Lib_Root.h"
-#include "helmholtz/WaterIceLines.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/WaterIceLines.h"
 
 namespace kx::iapws08 {
 

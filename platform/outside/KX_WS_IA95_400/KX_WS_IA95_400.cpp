@@ -24,9 +24,9 @@
 
 #include "core/KX_Utils.h"
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_H2O_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
-#include "helmholtz/WaterIceLines.h"
+#include "helmholtz/fluids/H2O/WaterIceLines.h"
 
 namespace {
 

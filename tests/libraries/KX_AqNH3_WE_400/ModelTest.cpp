@@ -8,7 +8,7 @@
 
 #include "core/SysString.h"
 #include "helmholtz/HelmholzFluidObject.h"
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"
 #include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_Root.h"
 #include "libraries/aqueous/common/KX_AqNH3.h"

@@ -1,5 +1,5 @@
 // The argon stand-in library through its exports.
-#include "helmholtz/KX_Ar_FE_Lib_Root.h"
+#include "helmholtz/fluids/Ar/KX_Ar_FE_Lib_Root.h"
 #include "platform/outside/KX_Ar_FE_400/KX_Ar_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

@@ -1,6 +1,6 @@
 // The carbon dioxide stand-in library through its exports; its transport
 // exports answer exactly what the fluid object's correlations give.
-#include "helmholtz/KX_CO2_FE_Lib_Root.h"
+#include "helmholtz/fluids/CO2/KX_CO2_FE_Lib_Root.h"
 #include "platform/outside/KX_CO2_FE_400/KX_CO2_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

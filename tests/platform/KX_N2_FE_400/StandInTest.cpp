@@ -1,5 +1,5 @@
 // The nitrogen stand-in library through its exports, transport included.
-#include "helmholtz/KX_N2_FE_Lib_Root.h"
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib_Root.h"
 #include "platform/outside/KX_N2_FE_400/KX_N2_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

@@ -1,7 +1,7 @@
 // The ammonia library through its exports: its constants, range messages,
 // the same bits as the ammonia object (viscosities included), and every
 // export on hostile input.
-#include "helmholtz/KX_NH3_FE_Lib_Root.h"
+#include "helmholtz/fluids/NH3/KX_NH3_FE_Lib_Root.h"
 #include "platform/outside/KX_NH3_FE_400/KX_NH3_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

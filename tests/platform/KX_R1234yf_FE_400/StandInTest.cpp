@@ -1,5 +1,5 @@
 // The R1234yf stand-in library through its exports.
-#include "helmholtz/KX_R1234yf_FE_Lib_Root.h"
+#include "helmholtz/fluids/R1234yf/KX_R1234yf_FE_Lib_Root.h"
 #include "platform/outside/KX_R1234yf_FE_400/KX_R1234yf_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

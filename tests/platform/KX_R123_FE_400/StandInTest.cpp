@@ -1,6 +1,6 @@
 // The R123 library through its exports: its constants, range messages,
 // the same bits as the R123 object, and every export on hostile input.
-#include "helmholtz/KX_R123_FE_Lib_Root.h"
+#include "helmholtz/fluids/R123/KX_R123_FE_Lib_Root.h"
 #include "platform/outside/KX_R123_FE_400/KX_R123_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

@@ -1,6 +1,6 @@
 // The R152a library through its exports: its constants, range messages,
 // the same bits as the R152a object, and every export on hostile input.
-#include "helmholtz/KX_R152a_FE_Lib_Root.h"
+#include "helmholtz/fluids/R152a/KX_R152a_FE_Lib_Root.h"
 #include "platform/outside/KX_R152a_FE_400/KX_R152a_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

@@ -1,6 +1,6 @@
 // The R22 library through its exports: its constants, range messages,
 // the same bits as the R22 object, and every export on hostile input.
-#include "helmholtz/KX_R22_FE_Lib_Root.h"
+#include "helmholtz/fluids/R22/KX_R22_FE_Lib_Root.h"
 #include "platform/outside/KX_R22_FE_400/KX_R22_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

@@ -1,5 +1,5 @@
 // The propane stand-in library through its exports.
-#include "helmholtz/KX_R290_FE_Lib_Root.h"
+#include "helmholtz/fluids/R290/KX_R290_FE_Lib_Root.h"
 #include "platform/outside/KX_R290_FE_400/KX_R290_FE_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

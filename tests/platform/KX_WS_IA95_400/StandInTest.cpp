@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "helmholtz/KX_H2O_FE_Lib_Root.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "platform/outside/KX_WS_IA95_400/KX_WS_IA95_400.h"
 #include "tests/platform/HelmholtzStandInChecks.h"
 

@@ -1,0 +1,16 @@
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib.h"
+
+#include "helmholtz/FluidTransport.h"
+#include "helmholtz/fluids/N2/KX_N2_FE_Lib_Root.h"
+
+#define KX_HF_WRAPPER_PREFIX KX_N2_FE
+#define KX_HF_WRAPPER_OBJECT N2_FE
+KX_HF_DEFINE_WRAPPERS()
+KX_HF_WRAPPER_DEFINE2(TCPT, P, T)
+KX_HF_WRAPPER_DEFINE2(DVPT, P, T)
+KX_HF_WRAPPER_DEFINE2(KVPT, P, T)
+
+// No Prandtl number is formed for nitrogen here.
+double KX_N2_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
+    return kx::NotAvailable("KX_N2_FE_PrPT", ErrMsg, ErrMsgMax, ErrCode);
+}
