@@ -127,7 +127,8 @@ private:
 };
 
 // The fit of the fluid of library code Code, or none (tools/satfit writes
-// them, helmholtz/SaturationFits.cpp).
+// them, helmholtz/fluids/<fluid>/<name>SaturationFit.cpp, and this lookup,
+// helmholtz/SaturationFits.cpp).
 const TSaturationFit* SaturationFitOf(std::string_view Code);
 
 }  // namespace kx

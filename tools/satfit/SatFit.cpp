@@ -1,4 +1,4 @@
-// Writes helmholtz/SaturationFits.cpp: for each fluid of the framework its
+// Writes the saturation fits of the framework's fluids: for each fluid its
 // saturation line from the triple point up to Tc_Max_ as piecewise
 // Chebyshev expansions (17 terms) of ln Ps, ln Dl and ln Dv in t, each
 // piece halved until the expansion meets the solved line between its nodes
@@ -14,11 +14,18 @@
 // propane's), so the liquid's pressure carries their rounding over that
 // factor (errors of 1e-6 in ln Ps), while the vapour's factor is near 1.
 //
-//   bench_satfit > helmholtz/SaturationFits.cpp   (built with the benchmarks)
+// Each fluid's table goes to helmholtz/fluids/<fluid>/<name>SaturationFit.cpp,
+// the lookup by library code to helmholtz/SaturationFits.cpp:
+//
+//   bench_satfit <source dir> [fluid]   (built with the benchmarks)
+//
+// With a fluid named only that fluid's table is written (the lookup names
+// them all, so it is left as it is).
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "helmholtz/SaturationFit.h"
@@ -148,32 +155,72 @@ double FoldPressure(const THelmholzFluid& F) {
     return top;
 }
 
-void Print(const char* name, const std::vector<TPiece>& pieces, double foldPressure) {
+// How to write a generated file again, in its head.
+constexpr const char* kRerun =
+    "// Written by bench_satfit (tools/satfit/SatFit.cpp) from the fluids' own\n"
+    "// equations of state; do not edit. To write it again from the source dir:\n"
+    "//   cmake --build build --target bench_satfit && build/bin/bench_satfit .\n";
+
+// The folder of a fluid under helmholtz/fluids: the ortho and para forms of
+// hydrogen live with normal hydrogen.
+std::string Folder(const std::string& name) { return name == "H2p" || name == "H2o" ? "H2" : name; }
+
+void Print(std::FILE* out, const char* name, const std::vector<TPiece>& pieces, double foldPressure) {
+    std::fprintf(out,
+                 "// %s's saturation line from its triple point to Tc_Max_, the fit the fluid\n"
+                 "// answers its saturation states from.\n%s#include \"helmholtz/SaturationFit.h\"\n\n"
+                 "namespace kx {\n\nnamespace {\n\n",
+                 name, kRerun);
     const char* q[3] = {"lnP", "lnDl", "lnDv"};
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (int k = 0; k < 3; ++k) {
-            std::printf("constexpr double k%s_%zu_%s[] = {", name, i, q[k]);
-            for (int j = 0; j < N; ++j) std::printf("%s%.17g", j ? ", " : "", pieces[i].c[k][j]);
-            std::printf("};\n");
+            std::fprintf(out, "constexpr double k%s_%zu_%s[] = {", name, i, q[k]);
+            for (int j = 0; j < N; ++j) std::fprintf(out, "%s%.17g", j ? ", " : "", pieces[i].c[k][j]);
+            std::fprintf(out, "};\n");
         }
-    std::printf("constexpr TSatFitPiece k%sPieces[] = {\n", name);
+    std::fprintf(out, "constexpr TSatFitPiece k%sPieces[] = {\n", name);
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        std::printf("    {%.17g, %.17g, %.17g, %.17g, k%s_%zu_lnP, k%s_%zu_lnDl, k%s_%zu_lnDv},\n", pieces[i].a,
-                    pieces[i].b, Cheb(pieces[i].c[0], -1), Cheb(pieces[i].c[0], 1), name, i, name, i, name, i);
-    std::printf("};\nconstexpr TSaturationFit k%s(k%sPieces, %zu, %.17g);\n\n", name, name, pieces.size(),
-                foldPressure);
+        std::fprintf(out, "    {%.17g, %.17g, %.17g, %.17g, k%s_%zu_lnP, k%s_%zu_lnDl, k%s_%zu_lnDv},\n", pieces[i].a,
+                     pieces[i].b, Cheb(pieces[i].c[0], -1), Cheb(pieces[i].c[0], 1), name, i, name, i, name, i);
+    std::fprintf(out,
+                 "};\n\n}  // namespace\n\nextern constexpr TSaturationFit k%sSaturationFit(k%sPieces, %zu, %.17g);\n\n"
+                 "}  // namespace kx\n",
+                 name, name, pieces.size(), foldPressure);
+}
+
+void PrintLookup(std::FILE* out, const std::vector<std::pair<std::string, std::string>>& done) {
+    std::fprintf(out,
+                 "// The saturation fit of a fluid by its library code; the fits themselves\n"
+                 "// are the fluids' own, helmholtz/fluids/<fluid>/<name>SaturationFit.cpp.\n%s"
+                 "#include \"helmholtz/SaturationFit.h\"\n\nnamespace kx {\n\n",
+                 kRerun);
+    for (const auto& d : done) std::fprintf(out, "extern const TSaturationFit k%sSaturationFit;\n", d.first.c_str());
+    std::fprintf(out, "\nconst TSaturationFit* SaturationFitOf(std::string_view Code) {\n");
+    for (const auto& [name, code] : done)
+        std::fprintf(out, "    if (Code == \"%s\") return &k%sSaturationFit;\n", code.c_str(), name.c_str());
+    std::fprintf(out, "    return nullptr;\n}\n\n}  // namespace kx\n");
+}
+
+// Opens a file to write, or says why not.
+std::FILE* Create(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (!f) std::fprintf(stderr, "%s: cannot be written\n", path.c_str());
+    return f;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_satfit <source dir> [fluid]\n");
+        return 2;
+    }
+    const std::string root = argv[1];
     const TModuleUnits module = kx_sweep::AllFluidUnits();
-    std::printf("// Written by tools/satfit from the fluids' own equations of state; do not\n"
-                "// edit. Each fluid's saturation line from its triple point to Tc_Max_.\n"
-                "#include \"helmholtz/SaturationFit.h\"\n\nnamespace kx {\n\nnamespace {\n\n");
     std::vector<std::pair<std::string, std::string>> done;
+    int failed = 0;
     for (const kx_sweep::TSweepFluid& f : kx_sweep::SweepFluids()) {
-        if (argc > 1 && std::string(argv[1]) != f.name) continue;
+        if (argc > 2 && std::string(argv[2]) != f.name) continue;
         THelmholzFluid& F = *f.fluid();
         // The line is solved from the estimates: the fluid answers its
         // saturation states from its present fit, which this one replaces.
@@ -192,10 +239,20 @@ int main(int argc, char** argv) {
         }
         const double fold = FoldPressure(F);
         std::fprintf(stderr, "%s: %zu pieces, isobars unfolded below %.6g bar\n", f.name, pieces.size(), fold);
-        Print(f.name, pieces, fold);
+        std::FILE* out =
+            Create(root + "/helmholtz/fluids/" + Folder(f.name) + "/" + f.name + "SaturationFit.cpp");
+        if (!out) {
+            ++failed;
+            continue;
+        }
+        Print(out, f.name, pieces, fold);
+        std::fclose(out);
         done.push_back({f.name, F.Code.str()});
     }
-    std::printf("}  // namespace\n\nconst TSaturationFit* SaturationFitOf(std::string_view Code) {\n");
-    for (const auto& [name, code] : done) std::printf("    if (Code == \"%s\") return &k%s;\n", code.c_str(), name.c_str());
-    std::printf("    return nullptr;\n}\n\n}  // namespace kx\n");
+    if (argc > 2) return failed == 0 ? 0 : 1;
+    std::FILE* out = Create(root + "/helmholtz/SaturationFits.cpp");
+    if (!out) return 1;
+    PrintLookup(out, done);
+    std::fclose(out);
+    return failed == 0 ? 0 : 1;
 }
