@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "libraries/aqueous/KX_AqLiBr_FE_400/KX_AqLiBr_FE_400.h"
 
 namespace {
@@ -18,18 +19,8 @@ const unsigned char kMass[] = "\x05MASS%";
 using F2 = double (*)(double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 using F3 = double (*)(double, double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 
-void Call2(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, kMass, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
-void Call3(benchmark::State& state, F3 f, double a, double b, double c) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, c, kMass, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call2(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b, kMass); }
+void Call3(benchmark::State& state, F3 f, double a, double b, double c) { kx_bench::Call(state, f, a, b, c, kMass); }
 
 BENCHMARK_CAPTURE(Call3, HPTX, KX_AqLiBr_FE_HPTX_, 0.1, 40.0, 55.0);
 BENCHMARK_CAPTURE(Call3, SPTX, KX_AqLiBr_FE_SPTX_, 0.1, 40.0, 55.0);

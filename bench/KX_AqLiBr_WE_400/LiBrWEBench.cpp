@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "platform/outside/KX_AqLiBr_WE_400/KX_AqLiBr_WE_400.h"
 
 namespace {
@@ -15,12 +16,7 @@ namespace {
 const unsigned char kMass[] = "\x05MASS%";
 using F2 = double (*)(double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 
-void Call(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, kMass, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b, kMass); }
 
 BENCHMARK_CAPTURE(Call, PsatTX, KX_AqLiBr_WE_PsatTX_, 40.0, 55.0);
 BENCHMARK_CAPTURE(Call, TsatPX, KX_AqLiBr_WE_TsatPX_, 0.01, 55.0);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "libraries/aqueous/KX_AqNH3_FE_400/KX_AqNH3_FE_400.h"
 
 namespace {
@@ -12,12 +13,7 @@ const unsigned char kMol[] = "\x04MOL%";
 
 using TPTX = double (*)(double, double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 
-void State(benchmark::State& state, TPTX f, double P, double T, double x) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(P, T, x, kMol, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void State(benchmark::State& state, TPTX f, double P, double T, double x) { kx_bench::Call(state, f, P, T, x, kMol); }
 
 BENCHMARK_CAPTURE(State, DPTX_liquid, KX_AqNH3_FE_DPTX_, 10.0, 20.0, 30.0);
 BENCHMARK_CAPTURE(State, DPTX_vapour, KX_AqNH3_FE_DPTX_, 1.0, 200.0, 50.0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "core/SysString.h"
 #include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_400.h"
 
@@ -15,19 +16,9 @@ const unsigned char kMol[] = "\x04MOL%";
 using TPTX = double (*)(double, double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 using TTX = double (*)(double, double, const unsigned char*, unsigned char*, std::int32_t, std::int32_t*);
 
-void State3(benchmark::State& state, TPTX f, double a, double b, double x) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, x, kMol, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void State3(benchmark::State& state, TPTX f, double a, double b, double x) { kx_bench::Call(state, f, a, b, x, kMol); }
 
-void State2(benchmark::State& state, TTX f, double a, double x) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, x, kMol, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void State2(benchmark::State& state, TTX f, double a, double x) { kx_bench::Call(state, f, a, x, kMol); }
 
 BENCHMARK_CAPTURE(State3, DPTX_liquid, KX_AqNH3_WE_DPTX_, 10.0, 20.0, 50.0);
 BENCHMARK_CAPTURE(State3, DPTX_two_phase, KX_AqNH3_WE_DPTX_, 10.0, 100.0, 50.0);

@@ -7,6 +7,7 @@
 // this machine.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCall.h"
 #include "libraries/gas/KX_NG_ISO1_400/KX_NG_ISO1_400.h"
 #include "libraries/gas/KX_NG_ISO2_400/KX_NG_ISO2_400.h"
 #include "tests/libraries/gas_common/NGTestSupport.h"
@@ -16,10 +17,7 @@ namespace {
 using TPT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
 
 void RunPT(benchmark::State& state, TPT f, const TComp58& gas, double P, double X) {
-    unsigned char m[256];
-    std::int32_t c;
-    for (auto _ : state) benchmark::DoNotOptimize(f(P, X, gas.data(), m, 255, &c));
-    if (c != 0) state.SkipWithError("the export failed");
+    kx_bench::Call(state, f, P, X, gas.data());
 }
 
 double Enthalpy(TPT HPT, const TComp58& gas, double P, double T) {

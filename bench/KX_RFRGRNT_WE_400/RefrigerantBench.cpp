@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "helmholtz/ModuleUnits.h"
 #include "libraries/purefluid/KX_RFRGRNT_WE_400/KX_RFRGRNT_WE_400.h"
 #include "libraries/purefluid/correlation/AmmoniaObject.h"
@@ -20,16 +21,8 @@ const TModuleUnits Module{{PureFluidObject_Initialize, PureFluidObject_Finalize}
 using F1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
 using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Export1(benchmark::State& state, F1 f, double a) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, m, 255, &c));
-}
-void Export2(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, m, 255, &c));
-}
+void Export1(benchmark::State& state, F1 f, double a) { kx_bench::Call(state, f, a); }
+void Export2(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
 
 // ammonia: 10 bar(a) vapour at 50 °C (h 1555.8), liquid h 300
 BENCHMARK_CAPTURE(Export1, NH3_Psat, KX_NH3_WE_Psat_, 20.0);

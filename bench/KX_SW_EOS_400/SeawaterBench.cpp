@@ -8,18 +8,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "libraries/aqueous/KX_SW_EOS_400/KX_SW_EOS_400.h"
 
 namespace {
 
 using F3 = double (*)(double, double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Call3(benchmark::State& state, F3 f, double a, double b, double c) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, c, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call3(benchmark::State& state, F3 f, double a, double b, double c) { kx_bench::Call(state, f, a, b, c); }
 
 BENCHMARK_CAPTURE(Call3, SaCoPT, KX_SW_EOS_SaCoPT_, 40.0, 100.0, 12.0);
 BENCHMARK_CAPTURE(Call3, CoSaPT, KX_SW_EOS_CoSaPT_, 35.0, 100.0, 12.0);

@@ -10,16 +10,8 @@ namespace {
 using F3 = double (*)(double, double, double, unsigned char*, std::int32_t, std::int32_t*);
 using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Three(benchmark::State& state, F3 f, double a, double b, double c3) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, c3, m, 255, &c));
-}
-void Two(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, m, 255, &c));
-}
+void Three(benchmark::State& state, F3 f, double a, double b, double c3) { kx_bench::Call(state, f, a, b, c3); }
+void Two(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
 
 BENCHMARK_CAPTURE(Three, DPTSa_surface, KX_SW_IA08_DPTSa_, 0.0, 10.0, 35.16504);
 BENCHMARK_CAPTURE(Three, WPTSa_deep, KX_SW_IA08_WPTSa_, 500.0, 2.0, 35.16504);
@@ -37,6 +29,7 @@ BENCHMARK_CAPTURE(Two, TfPSa, KX_SW_IA08_TfPSa_, 1.01325, 35.16504);
 // (1e-6 K, 1e-9 g/kg). Prints its counts and failures.
 #include <cmath>
 #include <cstdio>
+#include "bench/BenchCall.h"
 
 namespace {
 

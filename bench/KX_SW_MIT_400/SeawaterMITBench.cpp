@@ -9,18 +9,14 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "platform/outside/KX_SW_MIT_400/KX_SW_MIT_400.h"
 
 namespace {
 
 using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Call(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
 
 BENCHMARK_CAPTURE(Call, DTSa, KX_SW_MIT_DTSa_, 25.0, 35.0);
 BENCHMARK_CAPTURE(Call, HTSa, KX_SW_MIT_HTSa_, 25.0, 35.0);

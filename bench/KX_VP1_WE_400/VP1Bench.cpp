@@ -4,17 +4,14 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "libraries/purefluid/KX_VP1_WE_400/KX_VP1_WE_400.h"
 
 namespace {
 
 using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Export2(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, m, 255, &c));
-}
+void Export2(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
 
 BENCHMARK_CAPTURE(Export2, HPT_liquid, KX_VP1_WE_HPT_, 20.0, 300.0);
 BENCHMARK_CAPTURE(Export2, TPH_liquid, KX_VP1_WE_TPH_, 20.0, 574.7222);

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "bench/BenchCall.h"
 #include "platform/outside/KX_WS_IA95_400/KX_WS_IA95_400.h"
 #include "tests/platform/KX_WS_IA95_400/WaterGrid.h"
 
@@ -13,16 +14,8 @@ namespace {
 using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 using F1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Two(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, m, 255, &c));
-}
-void One(benchmark::State& state, F1 f, double a) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, m, 255, &c));
-}
+void Two(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
+void One(benchmark::State& state, F1 f, double a) { kx_bench::Call(state, f, a); }
 
 BENCHMARK_CAPTURE(Two, DPT_liquid_1bar_25C, KX_WS_IA95_DPT_, 1.0, 25.0);
 BENCHMARK_CAPTURE(Two, DPT_steam_10bar_300C, KX_WS_IA95_DPT_, 10.0, 300.0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_400.h"
 
 namespace {
@@ -12,10 +13,7 @@ namespace {
 const double kFG[8] = {72, 4, 0.9, 0, 11, 12.1, 0, 0};
 
 void HPT(benchmark::State& state, double p, double t, std::uint8_t diss, std::uint8_t vap) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(KX_FG_VDI_HPT_(p, t, kFG, diss, vap, m, 255, &c));
-    if (c != 0) state.SkipWithError("the call failed");
+    kx_bench::Call(state, KX_FG_VDI_HPT_, p, t, kFG, diss, vap);
 }
 
 void TPH(benchmark::State& state, double p, double t, std::uint8_t diss, std::uint8_t vap) {
@@ -27,10 +25,7 @@ void TPH(benchmark::State& state, double p, double t, std::uint8_t diss, std::ui
 }
 
 void CpPT(benchmark::State& state, double p, double t, std::uint8_t diss) {
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(KX_FG_VDI_CpPT_(p, t, kFG, diss, m, 255, &c));
-    if (c != 0) state.SkipWithError("the call failed");
+    kx_bench::Call(state, KX_FG_VDI_CpPT_, p, t, kFG, diss);
 }
 
 BENCHMARK_CAPTURE(HPT, gas_vapour_only, 1.01325, 500.0, 0, 1);

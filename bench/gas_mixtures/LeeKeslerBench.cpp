@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "bench/BenchCall.h"
 #include "libraries/gas/KX_GAS_LK_400/KX_GAS_LK_400.h"
 
 namespace {
@@ -23,10 +24,7 @@ std::vector<double> Gas(bool methane) {
 
 void Call(benchmark::State& state, PT f, bool methane, double p, double t) {
     const std::vector<double> x = Gas(methane);
-    unsigned char m[256];
-    std::int32_t c = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(p, t, x.data(), m, 255, &c));
-    if (c != 0) state.SkipWithError("the call failed");
+    kx_bench::Call(state, f, p, t, x.data());
 }
 
 void TPH(benchmark::State& state, bool methane, double p, double t) {

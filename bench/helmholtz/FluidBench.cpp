@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/BenchCall.h"
 #include "tests/helmholtz/SweepFluids.h"
 
 namespace {
@@ -37,17 +38,11 @@ using TMethod2 = double (THelmholzFluid::*)(double, double, unsigned char*, std:
 using TMethod1 = double (THelmholzFluid::*)(double, unsigned char*, std::int32_t, std::int32_t&) const;
 
 void Run2(benchmark::State& state, const THelmholzFluid* F, TMethod2 f, double a, double b) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize((F->*f)(a, b, msg, 255, code));
-    if (code != 0) state.SkipWithError("the call failed");
+    kx_bench::CallMethod(state, F, f, a, b);
 }
 
 void Run1(benchmark::State& state, const THelmholzFluid* F, TMethod1 f, double a) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize((F->*f)(a, msg, 255, code));
-    if (code != 0) state.SkipWithError("the call failed");
+    kx_bench::CallMethod(state, F, f, a);
 }
 
 int Register() {

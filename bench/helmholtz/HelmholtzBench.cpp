@@ -2,6 +2,7 @@
 // evaluation with all its derivatives.
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchCall.h"
 #include "helmholtz/fluids/R134a/KX_R134a_FE_Lib_Root.h"
 #include "libraries/purefluid/KX_R134a_FE_400/KX_R134a_FE_400.h"
 
@@ -10,19 +11,9 @@ namespace {
 using TExport1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
 using TExport2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Call2(benchmark::State& state, TExport2 f, double a, double b) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call2(benchmark::State& state, TExport2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
 
-void Call1(benchmark::State& state, TExport1 f, double a) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call1(benchmark::State& state, TExport1 f, double a) { kx_bench::Call(state, f, a); }
 
 BENCHMARK_CAPTURE(Call2, HPT_liquid, KX_R134a_FE_HPT_, 10.0, 20.0);
 BENCHMARK_CAPTURE(Call2, HPT_vapour, KX_R134a_FE_HPT_, 1.0, 20.0);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "platform/outside/KX_WS_IF97_400/KX_WS_IF97_400.h"
 
 namespace {
@@ -12,19 +13,9 @@ namespace {
 using F1 = double (*)(double, unsigned char*, std::int32_t, std::int32_t*);
 using F2 = double (*)(double, double, unsigned char*, std::int32_t, std::int32_t*);
 
-void Call1(benchmark::State& state, F1 f, double a) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call1(benchmark::State& state, F1 f, double a) { kx_bench::Call(state, f, a); }
 
-void Call2(benchmark::State& state, F2 f, double a, double b) {
-    unsigned char msg[256];
-    std::int32_t code = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(f(a, b, msg, 255, &code));
-    if (code != 0) state.SkipWithError("the call failed");
-}
+void Call2(benchmark::State& state, F2 f, double a, double b) { kx_bench::Call(state, f, a, b); }
 
 BENCHMARK_CAPTURE(Call2, HPT_region1, KX_WS_IF97_HPT_, 30.0, 26.85);
 BENCHMARK_CAPTURE(Call2, HPT_region2, KX_WS_IF97_HPT_, 1.0, 300.0);
