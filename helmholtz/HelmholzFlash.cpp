@@ -312,6 +312,25 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         return CheckRange(value, limit, specifier, Code, K.Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
     const double margin = this->*K.Margin;
+    // Just above the triple-point pressure the saturated liquid is the
+    // lowest state of the isobar, and the range margin would turn it (and
+    // the wet states within the margin above it) away: a state between the
+    // saturated ends there is the saturated mixture.
+    auto SaturatedAtLowEnd = [&] {
+        if (!(Pt_ <= P && P < 2 * Pt_)) return false;
+        unsigned char msg[256];
+        std::int32_t code = 0;
+        double Ts = 0, dl = 0, dv = 0;
+        Maxwell_Criterion_Ts(Ts, P, dl, dv, msg, 255, code);
+        if (code != 0) return false;
+        const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
+        if (!(yl <= Y && Y <= yv)) return false;
+        x = (Y - yl) / (yv - yl);
+        T = Ts;
+        Dl = dl;
+        Dv = dv;
+        return true;
+    };
     Protected(
         [&]() -> double {
             if (out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
@@ -359,7 +378,13 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                     if (ErrCode != 0) return failedBound();
                 }
             }
-            if (out(Y, ylo + margin, "<", K.Quantity, K.Unit, K.CodeLow)) return 0;
+            if (out(Y, ylo + margin, "<", K.Quantity, K.Unit, K.CodeLow)) {
+                if (SaturatedAtLowEnd()) {
+                    kx::ClearMsg(ErrMsg);
+                    ErrCode = 0;
+                }
+                return 0;
+            }
 
             const bool twoPhaseRange = Pt_ <= P && P < Pc_;
             if (twoPhaseRange) {

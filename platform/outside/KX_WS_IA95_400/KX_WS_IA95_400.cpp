@@ -2,17 +2,9 @@
 // end, its one water object, and its exports, each a forward to that object
 // through the shared frame.
 //
-// The object is the framework's water with the results of the flashes
-// taken from the flash's own state, so that they hold where water departs
-// from what the framework's flash results assume:
-// - the liquid below 4 °C is lighter than the saturated liquid at higher
-//   temperatures (the density maximum), so a liquid density is never
-//   replaced by the saturated one: only a density on the other branch is;
-// - the saturation temperature at the triple-point pressure (611.654771 Pa,
-//   the formulation's value rounded down) lies 2e-10 K below 0.01 °C, so the
-//   saturated ends there are taken without the single-phase range check,
-//   and the saturated liquid at that pressure, the lowest state of the
-//   isobar, is inside the flash's range;
+// The object is the framework's water (its flashes included: the saturated
+// ends just above the triple-point pressure are the framework's for every
+// fluid) with water's own quirks:
 // - at the critical temperature the two phases are one: the vapour
 //   fraction of the critical state is labelled as the flashes label it at
 //   the critical pressure, not divided by a zero span;
@@ -33,24 +25,6 @@ namespace {
 class TWaterLibrary : public TH2O_FE {
 public:
     // These hide the framework's methods of the same names.
-#define KX_IA95_FLASH_RESULTS(ROW) \
-    ROW(TPH, false, T)             \
-    ROW(XPH, false, X)             \
-    ROW(SPH, false, S)             \
-    ROW(VPH, false, V)             \
-    ROW(DPH, false, D)             \
-    ROW(TPS, true, T)              \
-    ROW(XPS, true, X)              \
-    ROW(HPS, true, H)              \
-    ROW(VPS, true, V)              \
-    ROW(DPS, true, D)
-#define KX_IA95_DECLARE_FLASH(Method, Entropy, Result)                                                   \
-    double Method(double P, double Y, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const { \
-        return FlashResult(Entropy, P, Y, #Method, TResult::Result, ErrMsg, ErrMsgMax, ErrCode);        \
-    }
-    KX_IA95_FLASH_RESULTS(KX_IA95_DECLARE_FLASH)
-#undef KX_IA95_DECLARE_FLASH
-
     double XTH(double T, double H, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
         return FractionOfTY(false, T, H, ErrMsg, ErrMsgMax, ErrCode);
     }
@@ -72,92 +46,9 @@ public:
 #undef KX_IA95_MELTING_STATE
 
 private:
-    enum class TResult { T, X, D, V, H, S };
-
     double OnMeltingLine(double P) const {
         constexpr double kPtMelting = kx::waterice::Pt / 1e5;  // bar(a)
         return Pt_ <= P && P < kPtMelting ? kPtMelting : P;
-    }
-
-    double OfDT(bool Entropy, double D, double T) const { return Entropy ? SDT(D, T) : HDT(D, T); }
-
-    // The flash of (P, Y), Y the enthalpy or the entropy: vapour fraction,
-    // temperature and, below the critical pressure, the saturated densities.
-    bool Flash(bool Entropy, double P, double Y, double& x, double& T, double& Dl, double& Dv, TMsg ErrMsg,
-               std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
-        if (Entropy)
-            XTPS(P, Y, x, T, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
-        else
-            XTPH(P, Y, x, T, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
-        if (ErrCode == (Entropy ? 10 : 8) && SaturatedAtLowEnd(Entropy, P, Y, x, T, Dl, Dv)) {
-            kx::ClearMsg(ErrMsg);
-            ErrCode = 0;
-        }
-        return ErrCode == 0 && kx::MsgEmpty(ErrMsg);
-    }
-
-    // Just above the triple-point pressure the saturated liquid is the
-    // lowest state of the isobar, and the flash's range margin would turn it
-    // (and the wet states within the margin above it) away.
-    bool SaturatedAtLowEnd(bool Entropy, double P, double Y, double& x, double& T, double& Dl, double& Dv) const {
-        if (!(Pt_ <= P && P < 2 * Pt_)) return false;
-        unsigned char msg[256];
-        std::int32_t code = 0;
-        double Ts = 0, dl = 0, dv = 0;
-        Maxwell_Criterion_Ts(Ts, P, dl, dv, msg, 255, code);
-        if (code != 0) return false;
-        const double yl = OfDT(Entropy, dl, Ts), yv = OfDT(Entropy, dv, Ts);
-        if (!(yl <= Y && Y <= yv)) return false;
-        x = (Y - yl) / (yv - yl);
-        T = Ts;
-        Dl = dl;
-        Dv = dv;
-        return true;
-    }
-
-    double FlashResult(bool Entropy, double P, double Y, const char* Name, TResult What, TMsg ErrMsg,
-                       std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
-        kx::ClearMsg(ErrMsg);
-        ErrCode = 0;
-        double x = 0, T = 0, Dl = 0, Dv = 0;
-        if (!Flash(Entropy, P, Y, x, T, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode)) {
-            kx::RewriteErrorMessage(ErrMsg, ErrMsgMax, Code + "_" + Name);
-            if (ErrCode == 0) ErrCode = 1;
-            return 0;
-        }
-        if (What == TResult::T) return T;
-        if (What == TResult::X) return x;
-        double D = 0;
-        double y = 0;
-        if (x > 0 && x < 1) {
-            const double v = (1 - x) / Dl + x / Dv;
-            D = 1 / v;
-            y = (1 - x) * OfDT(What == TResult::S, Dl, T) + x * OfDT(What == TResult::S, Dv, T);
-        } else {
-            unsigned char msg[256];
-            std::int32_t code = 0;
-            D = Solve_DPT(P, T, msg, 255, code);
-            if (code != 0) {
-                ErrCode = 1;  // the frame gives it the export's "Unknown error."
-                return 0;
-            }
-            // Only a density on the other branch (a temperature at the
-            // saturation temperature, within rounding) is replaced.
-            if (Dl > 0 && Dv > 0) {
-                const double mid = 0.5 * (Dl + Dv);
-                if (x == 0 && D < mid) D = Dl;
-                if (x == 1 && D > mid) D = Dv;
-            }
-            y = OfDT(What == TResult::S, D, T);
-        }
-        switch (What) {
-            case TResult::D:
-                return D;
-            case TResult::V:
-                return 1 / D;
-            default:
-                return y;
-        }
     }
 
     double FractionOfTY(bool Entropy, double T, double Y, TMsg ErrMsg, std::int32_t ErrMsgMax,
