@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "bench/BenchCall.h"
 #include "platform/outside/KX_SW_IA08_400/KX_SW_IA08_400.h"
 
 namespace {
@@ -29,7 +30,6 @@ BENCHMARK_CAPTURE(Two, TfPSa, KX_SW_IA08_TfPSa_, 1.01325, 35.16504);
 // (1e-6 K, 1e-9 g/kg). Prints its counts and failures.
 #include <cmath>
 #include <cstdio>
-#include "bench/BenchCall.h"
 
 namespace {
 
