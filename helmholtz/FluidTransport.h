@@ -4,10 +4,10 @@
 // DPT, an optional upper density bound is checked, and the correlation is
 // evaluated at that density. Any fault gives code 1 and
 // "<Code>_<Name>; Unknown error."; a failed density keeps the code and text
-// of DPT behind the method's own origin. A function with no correlation
-// behind it says so.
+// of DPT behind the method's own origin.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/KX_Utils.h"
@@ -51,13 +51,44 @@ double TransportOfPT(const THelmholzFluid& F, const char* Name, double p, double
                          });
 }
 
-// The answer of a property function that has no correlation behind it in
-// this system: result 0, code 1 and "<origin>; Not available.", so that no
-// made-up number is shown as a value.
-inline double NotAvailable(const char* Origin, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    if (ErrCode) *ErrCode = 1;
-    if (ErrMsg) SetMsg(ErrMsg, ErrMsgMax, ShortString(Origin) + "; Not available.");
-    return 0;
+// The simplified Olchowy-Sengers critical enhancement of the thermal
+// conductivity, as the reference correlations of Assael, Huber and
+// co-workers use it: the constants of one correlation, the critical point
+// (Rhoc in kg/m³, Pc in Pa) being the one its authors reduced with.
+struct TCriticalEnhancement {
+    double RD, Nu, Gamma, Xi0, Gamma0, QD, Tref, Rhoc, Pc;
+};
+
+// λc in W/(m K) at density D (kg/m³) and t (°C) of fluid F, with the
+// fluid's viscosity Eta (Pa s) at that state; 0 where the reduced
+// susceptibility difference is not positive (far from the critical point).
+template <class Fluid>
+double CriticalEnhancement(const Fluid& F, const TCriticalEnhancement& k, double D, double t, double Eta) {
+    constexpr double kBoltzmann = 1.380649e-23, kPi = 3.14159265358979323846;
+    if (!(D > 0)) return 0;
+    const double T = t + F.dta;
+    // (∂ρ/∂p)_T at T and at the reference temperature, kg/(m³ Pa)
+    const double drdp = 1 / (F.dPdDT(D, t) * 1e5);
+    const double drdpRef = 1 / (F.dPdDT(D, k.Tref - F.dta) * 1e5);
+    const double dChi = k.Pc * D / (k.Rhoc * k.Rhoc) * (drdp - k.Tref / T * drdpRef);
+    if (!(dChi > 0)) return 0;
+    const double xi = k.Xi0 * Power(dChi / k.Gamma0, k.Nu / k.Gamma);
+    const double cp = F.CpDT(D, t) * 1000, cv = F.CvDT(D, t) * 1000;  // J/(kg K)
+    const double qxi = k.QD * xi;
+    const double omega = 2 / kPi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
+    const double omega0 = 2 / kPi * (1 - Exp(-1 / (1 / qxi + qxi * qxi / 3 * (k.Rhoc / D) * (k.Rhoc / D))));
+    return D * cp * k.RD * kBoltzmann * T / (6 * kPi * Eta * xi) * (omega - omega0);
+}
+
+// The Prandtl number cp η / λ from pressure and temperature: all three at
+// the one density of the state (cp in kJ/(kg K) as the fluids give it, η in
+// Pa s, λ in W/(m K)), checked against the range where both correlations
+// hold.
+template <class Fluid>
+double PrandtlOfPT(const Fluid& F, double p, double t, const TTransportRange& Range, unsigned char* ErrMsg,
+                   std::int32_t ErrMsgMax, std::int32_t& ErrCode) {
+    return TransportOfPT(F, "PrPT", p, t, Range, ErrMsg, ErrMsgMax, ErrCode,
+                         [&](double d) { return F.CpDT(d, t) * 1000 * F.DVDT(d, t) / F.TCDT(d, t); });
 }
 
 }  // namespace kx

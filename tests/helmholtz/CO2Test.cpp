@@ -7,6 +7,7 @@
 #include "helmholtz/fluids/CO2/KX_CO2_FE_Lib.h"
 #include "helmholtz/fluids/CO2/KX_CO2_FE_Lib_Root.h"
 #include "tests/helmholtz/FluidChecks.h"
+#include "tests/helmholtz/TransportChecks.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ TEST(CO2Transport, DiluteGasBeyondTheEquationOfState) {
 }
 
 // Through the wrappers: the correlations at the density of (p, t), the
-// conductivity's own pressure limit, and no Prandtl number.
+// conductivity's own pressure limit, which the Prandtl number keeps.
 TEST(CO2Transport, FromPressureAndTemperature) {
     unsigned char msg[256] = {};
     std::int32_t code = -1;
@@ -222,9 +223,18 @@ TEST(CO2Transport, FromPressureAndTemperature) {
     EXPECT_EQ(KX_CO2_FE_TCPT(2000.1, 50, msg, 255, &code), 0);
     EXPECT_EQ(code, 5);
     EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_TCPT; Pressure higher than maximum value of 2000.000 bar(a).");
-    EXPECT_EQ(KX_CO2_FE_PrPT(100, 50, msg, 255, &code), 0);
-    EXPECT_EQ(code, 1);
-    EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_PrPT; Not available.");
+    EXPECT_EQ(KX_CO2_FE_PrPT(2000.1, 50, msg, 255, &code), 0);
+    EXPECT_EQ(code, 5);
+    EXPECT_EQ(kx::GetMsg(msg).str(), "KX_CO2_FE_PrPT; Pressure higher than maximum value of 2000.000 bar(a).");
 }
+
+// Gas, liquid, and a supercritical state where the critical enhancement
+// carries much of the conductivity.
+const TPrandtlCheck kPrandtl[] = {
+    {"gas", KX_CO2_FE_PrPT, KX_CO2_FE_CpPT, KX_CO2_FE_DVPT, KX_CO2_FE_TCPT, 1, 0},
+    {"liquid", KX_CO2_FE_PrPT, KX_CO2_FE_CpPT, KX_CO2_FE_DVPT, KX_CO2_FE_TCPT, 60, 0},
+    {"near_critical", KX_CO2_FE_PrPT, KX_CO2_FE_CpPT, KX_CO2_FE_DVPT, KX_CO2_FE_TCPT, 75, 32},
+};
+INSTANTIATE_TEST_SUITE_P(CO2, FluidPrandtl, ::testing::ValuesIn(kPrandtl), TCheckName());
 
 }  // namespace

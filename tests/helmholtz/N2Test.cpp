@@ -97,12 +97,18 @@ const TRangeCheck kRanges[] = {
     {"KVPT_dense_liquid", KX_N2_FE_KVPT, 10, -203, 107, "KX_N2_FE_KVPT; Density higher than maximum value of 830.000 kg/m3."},
     {"TCPT_dense_liquid", KX_N2_FE_TCPT, 10, -203, 0, ""},
     {"TCPT_t_high", KX_N2_FE_TCPT, 1, 800, 3, "KX_N2_FE_TCPT; Temperature higher than maximum value of 726.850 \xB0" "C."},
+    {"PrPT_dense_liquid", KX_N2_FE_PrPT, 10, -203, 107, "KX_N2_FE_PrPT; Density higher than maximum value of 830.000 kg/m3."},
+    {"PrPT_p_high", KX_N2_FE_PrPT, 1000.01, 20, 5, "KX_N2_FE_PrPT; Pressure higher than maximum value of 1000.000 bar(a)."},
 };
 INSTANTIATE_TEST_SUITE_P(N2, FluidRange, ::testing::ValuesIn(kRanges), TCheckName());
 
-// No Prandtl number is formed for nitrogen.
-const TFixedValueCheck kFixed[] = {{"PrPT", KX_N2_FE_PrPT, "KX_N2_FE_PrPT"}};
-INSTANTIATE_TEST_SUITE_P(N2, FluidFixedValue, ::testing::ValuesIn(kFixed), TCheckName());
+// Gas, liquid and dense supercritical states.
+const TPrandtlCheck kPrandtl[] = {
+    {"gas", KX_N2_FE_PrPT, KX_N2_FE_CpPT, KX_N2_FE_DVPT, KX_N2_FE_TCPT, 1, 26.85},
+    {"liquid", KX_N2_FE_PrPT, KX_N2_FE_CpPT, KX_N2_FE_DVPT, KX_N2_FE_TCPT, 10, -190},
+    {"supercritical", KX_N2_FE_PrPT, KX_N2_FE_CpPT, KX_N2_FE_DVPT, KX_N2_FE_TCPT, 500, -100},
+};
+INSTANTIATE_TEST_SUITE_P(N2, FluidPrandtl, ::testing::ValuesIn(kPrandtl), TCheckName());
 
 TEST(N2Transport, FromPressureAndTemperature) {
     TCall c;

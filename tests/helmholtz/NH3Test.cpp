@@ -101,13 +101,32 @@ const TRangeCheck kRanges[] = {
     {"KVPT_p_high_before_t", KX_NH3_FE_KVPT, 600, 1000, 5, "KX_NH3_FE_KVPT; Pressure"},
     {"STT_t_low", STT, 0, -77.66, 2, "KX_NH3_FE_STT; Temperature lower than minimum value of -77.650 \xB0" "C."},
     {"STT_t_high", STT, 0, 132.37, 3, "KX_NH3_FE_STT; Temperature higher than maximum value of 132.360 \xB0" "C."},
+    {"TCPT_p_edge", KX_NH3_FE_TCPT, 800, 100, 0, ""},
+    {"TCPT_p_high", KX_NH3_FE_TCPT, 800.001, 100, 5, "KX_NH3_FE_TCPT; Pressure higher than maximum value of 800.000 bar(a)."},
+    {"TCPT_t_high_edge", KX_NH3_FE_TCPT, 10, 406.85, 0, ""},
+    {"TCPT_t_high", KX_NH3_FE_TCPT, 10, 406.86, 3, "KX_NH3_FE_TCPT; Temperature higher than maximum value of 406.850 \xB0" "C."},
+    {"TCPT_t_low", KX_NH3_FE_TCPT, 1, -77.66, 2, "KX_NH3_FE_TCPT; Temperature lower than minimum value of -77.650 \xB0" "C."},
+    {"PrPT_viscosity_p_high", KX_NH3_FE_PrPT, 600, 100, 5, "KX_NH3_FE_PrPT; Pressure higher than maximum value of 500.000 bar(a)."},
+    {"PrPT_viscosity_t_high", KX_NH3_FE_PrPT, 10, 326.86, 3, "KX_NH3_FE_PrPT; Temperature higher than maximum value of 326.850 \xB0" "C."},
 };
 INSTANTIATE_TEST_SUITE_P(NH3, FluidRange, ::testing::ValuesIn(kRanges), TCheckName());
 
-// Ammonia has no conductivity correlation.
-const TFixedValueCheck kFixed[] = {{"TCPT", KX_NH3_FE_TCPT, "KX_NH3_FE_TCPT"},
-                                   {"PrPT", KX_NH3_FE_PrPT, "KX_NH3_FE_PrPT"}};
-INSTANTIATE_TEST_SUITE_P(NH3, FluidFixedValue, ::testing::ValuesIn(kFixed), TCheckName());
+// Gas, liquid and a state near the critical point.
+const TPrandtlCheck kPrandtl[] = {
+    {"gas", KX_NH3_FE_PrPT, KX_NH3_FE_CpPT, KX_NH3_FE_DVPT, KX_NH3_FE_TCPT, 1, 50},
+    {"liquid", KX_NH3_FE_PrPT, KX_NH3_FE_CpPT, KX_NH3_FE_DVPT, KX_NH3_FE_TCPT, 10, 0},
+    {"near_critical", KX_NH3_FE_PrPT, KX_NH3_FE_CpPT, KX_NH3_FE_DVPT, KX_NH3_FE_TCPT, 115, 135},
+};
+INSTANTIATE_TEST_SUITE_P(NH3, FluidPrandtl, ::testing::ValuesIn(kPrandtl), TCheckName());
+
+// Monogenidou, Assael and Huber (2018), the value for checking programs:
+// 390 K and 415 kg/m³, 264.129743 mW/(m K) with a critical enhancement of
+// 9.409965. Its background (254.719778) is reproduced to 3e-6; the
+// enhancement comes out 0.6 % lower, since the paper's equation of state
+// (Gao et al.) gives other cp, cv and compressibility than Tillner-Roth's.
+TEST(NH3Transport, ConductivityCheckValue) {
+    EXPECT_NEAR(NH3_FE->TCDT(415, 390 - 273.15) * 1e3, 264.129743, 0.06);
+}
 
 // NH3 with a density limit of 700 kg/m³: the density step of the viscosity
 // fails on it, and the viscosity reports that under its own origin.

@@ -22,15 +22,21 @@ TEST_P(FluidRange, CodeAndMessage) {
     }
 }
 
-TEST_P(FluidFixedValue, IsNotAvailable) {
-    for (double p : {10.0, -5.0}) {
-        unsigned char msg[256] = {};
-        kx::SetMsg(msg, 255, "stale");
-        std::int32_t code = 7;
-        EXPECT_EQ(GetParam().f(p, 0, msg, 255, &code), 0);
-        EXPECT_EQ(code, 1);
-        EXPECT_EQ(kx::GetMsg(msg).str(), std::string(GetParam().origin) + "; Not available.");
-    }
+TEST_P(FluidPrandtl, IsCpEtaOverLambda) {
+    const TPrandtlCheck& r = GetParam();
+    unsigned char msg[256] = {};
+    std::int32_t code = -1, all = 0;
+    const double pr = r.Pr(r.p, r.t, msg, 255, &code);
+    all |= code;
+    const double cp = r.Cp(r.p, r.t, msg, 255, &code);
+    all |= code;
+    const double eta = r.DV(r.p, r.t, msg, 255, &code);
+    all |= code;
+    const double lambda = r.TC(r.p, r.t, msg, 255, &code);
+    all |= code;
+    ASSERT_EQ(all, 0) << kx::GetMsg(msg).str();
+    EXPECT_GT(pr, 0);
+    EXPECT_DOUBLE_EQ(pr, cp * 1000 * eta / lambda);
 }
 
 }  // namespace

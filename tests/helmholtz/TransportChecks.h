@@ -1,7 +1,7 @@
 // Functions of pressure and temperature beyond the standard set (transport
 // properties, surface tension), as parametrised tables called through the
 // wrappers: the code and the beginning of the message for a state, and the
-// answer of a function without a correlation. A fluid's test file lists
+// Prandtl number against cp η / λ of the same state. A fluid's test file lists
 // its rows and instantiates the suites; the checks are written once in
 // TransportChecks.cpp.
 #pragma once
@@ -28,19 +28,19 @@ struct TRangeCheck {
     const char* msgStart;
 };
 
-// A function without a correlation behind it: result 0, code 1 and
-// "<origin>; Not available." at any input.
-struct TFixedValueCheck {
+// The Prandtl number of a state and cp, η and λ of the same state, all
+// through the wrappers.
+struct TPrandtlCheck {
     const char* name;
-    TPTFunction f;
-    const char* origin;
+    TPTFunction Pr, Cp, DV, TC;
+    double p, t;
 };
 
 inline void PrintTo(const TRangeCheck& c, std::ostream* os) { *os << c.name; }
-inline void PrintTo(const TFixedValueCheck& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const TPrandtlCheck& c, std::ostream* os) { *os << c.name; }
 
 class FluidRange : public ::testing::TestWithParam<TRangeCheck> {};
-class FluidFixedValue : public ::testing::TestWithParam<TFixedValueCheck> {};
+class FluidPrandtl : public ::testing::TestWithParam<TPrandtlCheck> {};
 
 // A message buffer and code for one call of a property method.
 struct TCall {

@@ -9,8 +9,4 @@ KX_HF_DEFINE_WRAPPERS()
 KX_HF_WRAPPER_DEFINE2(TCPT, P, T)
 KX_HF_WRAPPER_DEFINE2(DVPT, P, T)
 KX_HF_WRAPPER_DEFINE2(KVPT, P, T)
-
-// No Prandtl number is formed for carbon dioxide here.
-double KX_CO2_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    return kx::NotAvailable("KX_CO2_FE_PrPT", ErrMsg, ErrMsgMax, ErrCode);
-}
+KX_HF_WRAPPER_DEFINE2(PrPT, P, T)

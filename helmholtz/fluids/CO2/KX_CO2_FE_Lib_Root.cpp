@@ -189,8 +189,8 @@ constexpr double kL[] = {1.51874307e-2, 2.80674040e-2, 2.28564190e-2, -7.4162421
 constexpr double kB1[] = {1.00128e-2, 5.60488e-2, -8.11620e-2, 6.24337e-2, -2.06336e-2, 2.53248e-3};
 constexpr double kB2[] = {4.30829e-3, -3.58563e-2, 6.71480e-2, -5.22855e-2, 1.74571e-2, -1.96414e-3};
 // Critical enhancement (simplified Olchowy-Sengers) of the same paper.
-constexpr double kRD = 1.02, kNu = 0.63, kGamma = 1.239, kXi0 = 1.5e-10, kGamma0 = 0.052, kQD = 1 / 0.4e-9,
-                 kTref = 456.19, kBoltzmann = 1.380649e-23, kPi = 3.14159265358979323846;
+constexpr kx::TCriticalEnhancement kCritical{.RD = 1.02, .Nu = 0.63, .Gamma = 1.239, .Xi0 = 1.5e-10, .Gamma0 = 0.052,
+                                             .QD = 1 / 0.4e-9, .Tref = 456.19, .Rhoc = kRhoc, .Pc = kPcPa};
 
 }  // namespace
 
@@ -231,21 +231,7 @@ double TCO2_FE::TCDT(double D, double t) const {
         rri *= rr;
         dLambda += (kB1[i] + kB2[i] * Tr) * rri;
     }
-    double lambdaC = 0;
-    if (D > 0) {
-        // (∂ρ/∂p)_T at T and at the reference temperature, kg/(m³ Pa)
-        const double drdp = 1 / (dPdDT(D, t) * 1e5);
-        const double drdpRef = 1 / (dPdDT(D, kTref - dta) * 1e5);
-        const double dChi = kPcPa * D / (kRhoc * kRhoc) * (drdp - kTref / T * drdpRef);
-        if (dChi > 0) {
-            const double xi = kXi0 * Power(dChi / kGamma0, kNu / kGamma);
-            const double cp = CpDT(D, t) * 1000, cv = CvDT(D, t) * 1000;  // J/(kg K)
-            const double qxi = kQD * xi;
-            const double omega = 2 / kPi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
-            const double omega0 = 2 / kPi * (1 - Exp(-1 / (1 / qxi + qxi * qxi / 3 * (kRhoc / D) * (kRhoc / D))));
-            lambdaC = D * cp * kRD * kBoltzmann * T / (6 * kPi * DVDT(D, t) * xi) * (omega - omega0);
-        }
-    }
+    const double lambdaC = kx::CriticalEnhancement(*this, kCritical, D, t, DVDT(D, t));
     return lambda0 + dLambda + lambdaC;
 }
 
@@ -263,4 +249,8 @@ double TCO2_FE::KVPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, st
 double TCO2_FE::TCPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     return kx::TransportOfPT(*this, "TCPT", p, t, {Pmin, 2000, Tt_, Tmax, 0}, ErrMsg, ErrMsgMax, ErrCode,
                              [&](double d) { return TCDT(d, t); });
+}
+// The Prandtl number where both the viscosity and the conductivity hold.
+double TCO2_FE::PrPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    return kx::PrandtlOfPT(*this, p, t, {Pmin, 2000, Tt_, Tmax, 0}, ErrMsg, ErrMsgMax, ErrCode);
 }

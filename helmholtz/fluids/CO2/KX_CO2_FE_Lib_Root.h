@@ -46,13 +46,15 @@ public:
     // Transport: viscosity of Laesecke and Muzny (2017), thermal
     // conductivity of Huber et al. (2016). DV0(t) and DVDT(D, t) in Pa s,
     // TCDT(D, t) in W/(m K) (t °C, D kg/m³); DVPT, KVPT (m²/s) and TCPT of
-    // (p bar(a), t °C) through the shared transport frame.
+    // (p bar(a), t °C) through the shared transport frame, and the Prandtl
+    // number PrPT = cp η / λ of the same state.
     double DV0(double T) const;
     double DVDT(double D, double T) const;
     double TCDT(double D, double T) const;
     double DVPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double KVPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double TCPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double PrPT(double p, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
 };
 
 // The module's one carbon dioxide object, owned here: created by the

@@ -180,3 +180,8 @@ double TN2_FE::TCPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std
     return kx::TransportOfPT(*this, "TCPT", P, T, TransportRange(*this, 0), ErrMsg, ErrMsgMax, ErrCode,
                              [&](double d) { return TCDT(d, T); });
 }
+// The Prandtl number needs the viscosity, so it keeps the viscosity's
+// density bound.
+double TN2_FE::PrPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    return kx::PrandtlOfPT(*this, P, T, TransportRange(*this, 830), ErrMsg, ErrMsgMax, ErrCode);
+}

@@ -9,12 +9,5 @@ KX_HF_DEFINE_WRAPPERS()
 KX_HF_WRAPPER_DEFINE1(STT, T)
 KX_HF_WRAPPER_DEFINE2(DVPT, P, T)
 KX_HF_WRAPPER_DEFINE2(KVPT, P, T)
-
-// Ammonia has no thermal-conductivity correlation here, so neither the
-// conductivity nor the Prandtl number can be given.
-double KX_NH3_FE_TCPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    return kx::NotAvailable("KX_NH3_FE_TCPT", ErrMsg, ErrMsgMax, ErrCode);
-}
-double KX_NH3_FE_PrPT(double, double, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    return kx::NotAvailable("KX_NH3_FE_PrPT", ErrMsg, ErrMsgMax, ErrCode);
-}
+KX_HF_WRAPPER_DEFINE2(TCPT, P, T)
+KX_HF_WRAPPER_DEFINE2(PrPT, P, T)

@@ -185,6 +185,82 @@ double TNH3_FE::DVDT(double d, double t) const {
     return (eta0 + eta1 * rho + dEta) * 1e-6;
 }
 
+namespace {
+
+// Monogenidou, S. A.; Assael, M. J.; Huber, M. L.: Reference correlation for
+// the thermal conductivity of ammonia from the triple-point temperature to
+// 680 K and pressures up to 80 MPa. J. Phys. Chem. Ref. Data 47 (2018)
+// 043101. Reduced by the critical point of the equation of state its
+// authors used (Tc = 405.56 K, ρc = 233.25 kg/m³, pc = 11.3634 MPa), not
+// that of the equation of state here.
+constexpr double kTcCond = 405.56, kRhocCond = 233.25, kPcCond = 11.3634e6;
+// Dilute gas, Table 1: λ0 = Σ L_k Tr^k / Σ L'_k Tr^k in mW/(m K).
+constexpr double kL0Num[] = {86.9294, -170.5502, 608.0287, -100.9764, 85.1986};
+constexpr double kL0Den[] = {4.68994, 9.21307, -1.53637, 1};
+// Residual, Table 2: Δλ = Σ_{i=1..5} (B1_i + B2_i Tr) ρr^i in W/(m K) (the
+// table heads them mW/(m K); only W/(m K) reproduces the paper's values).
+constexpr double kB1Cond[] = {0.103432, -0.112597, 0.233301, -0.112536, 0.141129e-1};
+constexpr double kB2Cond[] = {-0.283976e-1, 0.482520e-1, -0.644124e-1, 0.529376e-2, 0.891203e-2};
+// Critical enhancement, simplified Olchowy-Sengers.
+constexpr kx::TCriticalEnhancement kCritical{.RD = 1.02, .Nu = 0.63, .Gamma = 1.239, .Xi0 = 0.14e-9, .Gamma0 = 0.053,
+                                             .QD = 1 / 0.4e-9, .Tref = 608.34, .Rhoc = kRhocCond, .Pc = kPcCond};
+
+
+// The viscosity the enhancement was fitted with: Monogenidou, S. A.; Assael,
+// M. J.; Huber, M. L.: Reference correlation for the viscosity of ammonia
+// from the triple point to 725 K and up to 50 MPa. J. Phys. Chem. Ref. Data
+// 47 (2018) 023102. The enhancement is inversely proportional to it, and
+// Fenghour's viscosity lies about 8 % higher near the critical point, which
+// would take as much off the enhancement. Rows as in the paper: the
+// collision integral a_i (ln T*)^i, the second viscosity virial coefficient
+// b_i T*^t_i (T* = T / 386 K, σ = 0.2957 nm, M = 17.03052 g/mol) and the
+// residual n_i τ^t_i δ^d_i (τ = 405.56 K / T, δ = ρ / 233.25 kg/m³), µPa s.
+constexpr double kOmegaA[] = {0.39175, -0.59918, -0.00022, 0.19871, -0.06942};
+struct TVirialRow {
+    double b, t;
+};
+constexpr TVirialRow kViscVirial[] = {{-19.572881, 0},   {219.73999, -0.25},  {-1015.3226, -0.5},
+                                      {2471.01251, -0.75}, {-3375.1717, -1},  {2491.6597, -1.25},
+                                      {-787.26086, -1.5},  {14.085455, -2.5}, {-0.34664158, -5.5}};
+struct TResidualRow {
+    double n, t, d;
+};
+constexpr TResidualRow kViscResidual[] = {{0.0393308, -0.5, 2.0 / 3},
+                                          {16.724735, -0.5, 5.0 / 3},
+                                          {1.1975934, -0.5, 14.0 / 3},
+                                          {0.0016995, 3.5, 26.0 / 3},
+                                          {-4.2399794, -1.5, 8.0 / 3}};
+
+// Viscosity in Pa s at d in kg/m³ and T in K.
+double EnhancementViscosity(double d, double T) {
+    constexpr double sigma = 0.2957, M = 17.03052;
+    const double Ts = T / 386, lnTs = Ln(Ts);
+    double sumA = 0;
+    for (int i = 4; i >= 0; --i) sumA = sumA * lnTs + kOmegaA[i];
+    const double eta0 = 0.021357 * kx::Sqrt(M * T) / (sigma * sigma * Exp(sumA));
+    double Bs = 0;
+    for (const TVirialRow& v : kViscVirial) Bs += v.b * Power(Ts, v.t);
+    const double B = Bs * 0.6022137 * sigma * sigma * sigma;  // L/mol
+    const double tau = kTcCond / T, delta = d / kRhocCond;
+    double dEta = 0;
+    for (const TResidualRow& r : kViscResidual) dEta += r.n * Power(tau, r.t) * Power(delta, r.d);
+    return (eta0 * (1 + B * d / M) + dEta) * 1e-6;
+}
+
+}  // namespace
+
+// The enhancement takes cp, cv and (∂ρ/∂p)_T of this equation of state.
+double TNH3_FE::TCDT(double d, double t) const {
+    const double Tr = (t + dta) / kTcCond, rr = d / kRhocCond;
+    double num = 0, den = 0;
+    for (int k = 4; k >= 0; --k) num = num * Tr + kL0Num[k];
+    for (int k = 3; k >= 0; --k) den = den * Tr + kL0Den[k];
+    double dLambda = 0;
+    for (int i = 4; i >= 0; --i) dLambda = (dLambda + kB1Cond[i] + kB2Cond[i] * Tr) * rr;
+    return num / den * 1e-3 + dLambda +
+           kx::CriticalEnhancement(*this, kCritical, d, t, EnhancementViscosity(d, t + dta));
+}
+
 // Range of the viscosity: from the triple-point pressure up to 500 bar; up
 // to 680 K at atmospheric pressure and below, 600 K above it.
 static kx::TTransportRange ViscosityRange(const TNH3_FE& F, double P) {
@@ -199,4 +275,15 @@ double TNH3_FE::DVPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, st
 double TNH3_FE::KVPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     return kx::TransportOfPT(*this, "KVPT", P, T, ViscosityRange(*this, P), ErrMsg, ErrMsgMax, ErrCode,
                              [&](double d) { return DVDT(d, T) / d; });
+}
+
+// The conductivity holds from the triple point to 680 K and 800 bar; the
+// Prandtl number also needs the viscosity, whose range lies inside that.
+double TNH3_FE::TCPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    return kx::TransportOfPT(*this, "TCPT", P, T, {Pt_, 800, Tmin(P), 680 - dta, 0}, ErrMsg, ErrMsgMax, ErrCode,
+                             [&](double d) { return TCDT(d, T); });
+}
+
+double TNH3_FE::PrPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    return kx::PrandtlOfPT(*this, P, T, ViscosityRange(*this, P), ErrMsg, ErrMsgMax, ErrCode);
 }

@@ -1,7 +1,8 @@
 // Ammonia on the Helmholtz framework: the equation of state of Tillner-Roth,
 // Harms-Watzenberg and Baehr (1993) with this system's ancillary saturation
 // estimates, the lowest temperature at the density limit, a surface-tension
-// correlation and the viscosity of Fenghour et al. (1995).
+// correlation, the viscosity of Fenghour et al. (1995) and the thermal
+// conductivity of Monogenidou, Assael and Huber (2018).
 //
 // Phir, Phirt and Phird are public: the ammonia-water mixture model calls
 // them on the module's object for any δ and τ.
@@ -35,6 +36,13 @@ public:
     // and t in °C.
     double DVPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double KVPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    // Thermal conductivity, W/(m K), from d in kg/m³ and t in °C, critical
+    // enhancement included; checks nothing.
+    double TCDT(double d, double t) const;
+    // Thermal conductivity, W/(m K), and Prandtl number cp η / λ from p in
+    // bar(a) and t in °C.
+    double TCPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    double PrPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
 };
 
 // The module's one ammonia object, owned here: created by the
