@@ -1,10 +1,9 @@
 #include "calculator/KXCalculatorModel.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <utility>
@@ -63,19 +62,15 @@ void ReadConfiguration(const std::string& Path) {
 }
 
 bool WriteConfiguration(const std::string& Path) {
+    // A first run finds no folder of its own yet.
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(Path).parent_path();
+    if (!folder.empty()) std::filesystem::create_directories(folder, ec);
     std::ofstream f(Path, std::ios::binary | std::ios::trunc);
     if (!f) return false;
     f << SteamLibrarySetting << "\r\n" << UnitSystemSetting << "\r\n";
     f.close();
     return !f.fail();
-}
-
-std::string ConfigurationPathNextToProgram() {
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    std::string exe = n > 0 ? std::string(buf, static_cast<std::size_t>(n)) : std::string();
-    const std::size_t slash = exe.rfind('/');
-    return (slash == std::string::npos ? std::string(".") : exe.substr(0, slash)) + "/KorvexCalc.Cfg";
 }
 
 void TChoiceList::Select(const kx::ShortString& Name) {
@@ -130,16 +125,12 @@ void TKXCalculatorModel::FunctionChange() {
     const std::int32_t lib = LibraryList.ItemIndex, fn = FunctionList.ItemIndex;
     const std::int32_t n = Registry.GetNoOfArguments(lib, fn);
     if (n >= 0 && n <= 2) {
+        CarryArguments(n, n >= 1 ? Registry.GetArgumentUnitIndex(lib, fn, 1) : 0,
+                       n == 2 ? Registry.GetArgumentUnitIndex(lib, fn, 2) : 0);
         ArgumentRows = n;
         ResultCaption = Registry.GetResultName(lib, fn);
-        if (n >= 1) {
-            Argument1Caption = Registry.GetArgumentName(lib, fn, 1);
-            RefillUnits(Argument1UnitList, Registry.GetArgumentUnitIndex(lib, fn, 1));
-        }
-        if (n == 2) {
-            Argument2Caption = Registry.GetArgumentName(lib, fn, 2);
-            RefillUnits(Argument2UnitList, Registry.GetArgumentUnitIndex(lib, fn, 2));
-        }
+        if (n >= 1) Argument1Caption = Registry.GetArgumentName(lib, fn, 1);
+        if (n == 2) Argument2Caption = Registry.GetArgumentName(lib, fn, 2);
         RefillUnits(ResultUnitList, Registry.GetResultUnitIndex(lib, fn));
         Calculate();
     } else if (n == -1) {
@@ -149,6 +140,41 @@ void TKXCalculatorModel::FunctionChange() {
         ArgumentRows = 0;
         Error("Incorrect number of arguments.");
     }
+}
+
+// A value typed for one property must not turn into a value of another (100
+// °C for a saturation pressure is no 100 bar for a saturation temperature),
+// so it follows its property, to whichever row that property now has, and
+// is converted when the new row starts on another unit; a row whose
+// property no old row had starts empty. The unit lists are refilled here
+// with their default units.
+void TKXCalculatorModel::CarryArguments(std::int32_t Count, std::int32_t NewProperty1, std::int32_t NewProperty2) {
+    struct TOld {
+        std::int32_t Property;
+        kx::ShortString Unit;
+        std::string Text;
+    };
+    const TOld old[2] = {{ArgumentRows >= 1 ? Argument1Property : 0, Argument1UnitList.Text(), Argument1Text},
+                         {ArgumentRows == 2 ? Argument2Property : 0, Argument2UnitList.Text(), Argument2Text}};
+    auto carry = [&](std::int32_t Property, TChoiceList& Units, std::string& Text) {
+        RefillUnits(Units, Property);
+        Text.clear();
+        for (const TOld& o : old) {
+            if (Property == 0 || o.Property != Property) continue;
+            double v = 0;
+            if (o.Unit != Units.Text() && !o.Unit.empty() && !Units.Text().empty() && TryStrToFloat(o.Text, v))
+                Text = kx::FloatToStr(Properties.Convert(v, o.Unit, Units.Text())).str();
+            else
+                Text = o.Text;
+            return;
+        }
+    };
+    if (Count >= 1) carry(NewProperty1, Argument1UnitList, Argument1Text);
+    else Argument1Text.clear();
+    if (Count == 2) carry(NewProperty2, Argument2UnitList, Argument2Text);
+    else Argument2Text.clear();
+    Argument1Property = Count >= 1 ? NewProperty1 : 0;
+    Argument2Property = Count == 2 ? NewProperty2 : 0;
 }
 
 void TKXCalculatorModel::PropertyChange() {

@@ -23,10 +23,9 @@ extern std::int32_t UnitSystemSetting;    // line 2: 0 SI, 1 engineering; defaul
 // integer) both settings take their defaults 1 and 0. A value missing at
 // the end of the file reads as 0.
 void ReadConfiguration(const std::string& Path);
-// Writes the two lines ended by CR LF; false when the file cannot be written.
+// Writes the two lines ended by CR LF, making the file's folder when it is
+// missing; false when the file cannot be written.
 bool WriteConfiguration(const std::string& Path);
-// "KorvexCalc.Cfg" in the folder of the running program.
-std::string ConfigurationPathNextToProgram();
 
 // A drop-down list: its items and the selected one (-1: none).
 struct TChoiceList {
@@ -53,8 +52,10 @@ public:
     std::string ResultText;
     std::string ErrorText;
     bool ErrorVisible = false;
-    // Argument rows shown in the mode "Properties" (0, 1 or 2).
+    // Argument rows shown in the mode "Properties" (0, 1 or 2) and the
+    // property index of each argument (0 for a row not shown).
     std::int32_t ArgumentRows = 0;
+    std::int32_t Argument1Property = 0, Argument2Property = 0;
 
     // Message boxes of the error kind with one OK button.
     std::function<void(const std::string&)> ShowError;
@@ -76,5 +77,8 @@ private:
         if (ShowError) ShowError(Text);
     }
     void RefillUnits(TChoiceList& List, std::int32_t PropertyIndex);
+    // The argument texts after a change of function: a value stays only
+    // where the new argument has the property of an old one.
+    void CarryArguments(std::int32_t Count, std::int32_t NewProperty1, std::int32_t NewProperty2);
     void CalculateProperty(kx::ShortString& Msg, std::int32_t& Code);
 };

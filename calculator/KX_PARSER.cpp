@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/SysMath.h"
+#include "core/SysUtils.h"
 
 namespace {
 
@@ -132,6 +133,7 @@ private:
     char buf_[256] = {};
     std::size_t len_ = 0;
     std::size_t pos_ = 0;  // the front of the buffer
+    const char point_ = kx::FormatSettings.DecimalSeparator;
     TValue token_;
     TToken current_ = tEndOfText;
     TEntry stack_[kStackSize] = {};
@@ -169,7 +171,7 @@ TToken TParser::NextToken() {
         return tNumber;
     }
     const unsigned char c = At(0);
-    if (IsDigit(c) || c == '.') return ReadNumber();
+    if (IsDigit(c) || c == static_cast<unsigned char>(point_)) return ReadNumber();
     if (IsLetter(c)) {
         for (const char* name : kFunctionNames)
             if (MatchFunctionName(name)) return tFunction;
@@ -195,19 +197,21 @@ TToken TParser::NextToken() {
     }
 }
 
-// Digits with at most one point (80 characters kept), then E, an optional
-// sign and at most 4 digits. The text is converted with "." whatever the
-// display's decimal separator, since the keypad's point key writes ".".
+// Digits with at most one decimal separator (80 characters kept), then E,
+// an optional sign and at most 4 digits. The separator is the one the
+// window shows numbers with, so that a result shown in the display reads
+// back; in a comma locale a point is no separator (it would group digits).
 TToken TParser::ReadNumber() {
     char text[kMaxNumberText + 8];
     std::size_t n = 0, i = 0;
     bool point = false;
     for (;; ++i) {
         const unsigned char c = At(i);
-        if (i >= Left() || !(IsDigit(c) || (c == '.' && !point))) break;
-        if (c == '.') point = true;
+        const bool separator = c == static_cast<unsigned char>(point_);
+        if (i >= Left() || !(IsDigit(c) || (separator && !point))) break;
+        if (separator) point = true;
         if (n == kMaxNumberText) break;  // the rest starts the next token
-        text[n++] = static_cast<char>(c);
+        text[n++] = separator ? '.' : static_cast<char>(c);
     }
     if (n == 1 && text[0] == '.') return tBad;
     std::size_t kept = n;

@@ -1,4 +1,5 @@
-// The keypad expression evaluator: numbers (with "." as the decimal point),
+// The keypad expression evaluator: numbers (with the decimal separator of
+// kx::FormatSettings, the one the window shows numbers with),
 // PI, + - * / ^, parentheses, unary minus on an operand, 17 functions
 // (ABS ACOS ASIN ATAN COS EXP LN LOG RAMP SGN ROUND SIN SQRT SQR TAN TRUNC
 // UNIT, angles in radians) and cell references of column A (value 0).

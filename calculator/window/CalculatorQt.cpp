@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <QTableWidget>
 
 #include "calculator/CalculatorText.h"
@@ -48,4 +50,16 @@ void FillMemoryGrid(QTableWidget* Grid) {
     Grid->setEnabled(n > 0);
     if (Grid->currentRow() < 0 || Grid->currentRow() >= Grid->rowCount()) Grid->setCurrentCell(0, 0);
     if (n == 0) Grid->clearSelection();  // the blank row is current, not highlighted
+}
+
+void UseLocaleNumbers(const QLocale& Locale) {
+    const QString point = Locale.decimalPoint();
+    kx::FormatSettings.DecimalSeparator =
+        point.size() == 1 && point[0].unicode() < 0x80 ? point[0].toLatin1() : '.';
+}
+
+std::string ConfigurationPathOfUser() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    return (folder + "/KorvexCalc.Cfg").toStdString();
 }

@@ -9,6 +9,7 @@
 
 #include "core/SysString.h"
 
+class QLocale;
 class QWidget;
 class QTableWidget;
 
@@ -27,3 +28,13 @@ inline void ShowErrorBox(QWidget* Parent, const QString& Text) { ErrorBox(Parent
 // digits; an empty memory gives one blank row and a disabled grid. Column 0
 // is 8 average characters wide, column 1 30, column 2 takes the rest.
 void FillMemoryGrid(QTableWidget* Grid);
+
+// Numbers in every field, in the display and in the keypad's expressions
+// take the decimal separator of Locale (one that the code page holds; any
+// other leaves the point).
+void UseLocaleNumbers(const QLocale& Locale);
+
+// "KorvexCalc.Cfg" in the user's configuration folder for this program, as
+// the desktop's standard paths give it; the program's own folder is not
+// writable for a user of an installed copy.
+std::string ConfigurationPathOfUser();

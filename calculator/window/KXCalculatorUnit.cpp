@@ -15,11 +15,14 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <exception>
 #include <iterator>
+#include <string_view>
+#include <utility>
 
 #include "calculator/CalculatorText.h"
 #include "calculator/KX_PARSER.h"
@@ -70,7 +73,7 @@ constexpr TKeyRow kKeypad[4][6] = {
      {"PlusBtn", "+", "+", "Add"}, {"MinusBtn", "-", "-", "Subtract or negate"}, {"PiBtn", "", "pi", "Pi"}},
     {{"SevenBtn", "7", "7", "7"}, {"EightBtn", "8", "8", "8"}, {"NineBtn", "9", "9", "9"},
      {"TimesBtn", "*", "*", "Multiply"}, {"DivideBtn", "/", "/", "Divide"}},
-    {{"ZeroBtn", "0", "0", "0"}, {"PeriodBtn", ".", ".", "Decimal point"}, {"ExpBtn", "E", "E", "Exponent of ten"},
+    {{"ZeroBtn", "0", "0", "0"}, {"PeriodBtn", ".", ".", "Decimal separator"}, {"ExpBtn", "E", "E", "Exponent of ten"},
      {"ExecuteBtn", "=", "", "Evaluate the display"}},
 };
 
@@ -152,16 +155,23 @@ void TKXCalculatorForm::BuildControls() {
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
 
+    // The decimal key shows and writes the separator the window reads numbers
+    // with.
+    const QString separator(QChar(static_cast<char16_t>(kx::FormatSettings.DecimalSeparator)));
     auto makeKey = [&](QWidget* parent, const TKeyRow& k) {
-        auto* b = new QPushButton(QString::fromUtf8(k.Caption), parent);
+        const bool point = std::string_view(k.Name) == "PeriodBtn";
+        auto* b = new QPushButton(point ? separator : QString::fromUtf8(k.Caption), parent);
         b->setObjectName(k.Name);
         b->setToolTip(k.Hint);
         b->setFont(big);
         b->setFocusPolicy(Qt::NoFocus);
+        // Keys keep a key's shape on a large window: the memory grid and the
+        // library panel take the room.
         b->setMinimumHeight(34);
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        b->setMaximumHeight(44);
+        b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         if (*k.Text) {
-            const QString text = k.Text;
+            const QString text = point ? separator : QString(k.Text);
             connect(b, &QPushButton::clicked, this, [this, text] { InsertText(text); });
         }
         return b;
@@ -177,7 +187,7 @@ void TKXCalculatorForm::BuildControls() {
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 9 && kFunctionKeys[r][c].Name; ++c) {
             QPushButton* b = makeKey(FunctionPanel, kFunctionKeys[r][c]);
-            b->setMinimumWidth(QFontMetrics(big).horizontalAdvance("arccos") + 16);
+            b->setMinimumWidth(QFontMetrics(big).horizontalAdvance(b->text()) + 12);
             fg->addWidget(b, r, c);
         }
     ClearBtn = Key("ClearBtn");
@@ -195,9 +205,12 @@ void TKXCalculatorForm::BuildControls() {
     MemoryGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     MemoryGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MemoryGrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    // Room for the three columns: 8, 30 and at least 18 average characters.
-    MemoryGrid->setMinimumWidth(56 * QFontMetrics(MemoryGrid->font()).averageCharWidth() + 4);
+    // Room for the three columns: 8, 30 and at least 12 average characters.
+    MemoryGrid->setMinimumWidth(50 * QFontMetrics(MemoryGrid->font()).averageCharWidth() + 4);
     MemoryGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The grid keeps its width on a large window; the library panel, whose
+    // fields show longer values when wider, takes the room.
+    MemoryGrid->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     lower->addWidget(MemoryGrid, 1);
 
     ButtonPanel = new QFrame(this);
@@ -207,10 +220,11 @@ void TKXCalculatorForm::BuildControls() {
     kg->setSpacing(8);
     kg->setContentsMargins(8, 8, 8, 8);
     kg->setColumnMinimumWidth(3, 0);
+    kg->setRowStretch(4, 1);  // spare height below the keys
     for (int r = 0; r < 4; ++r)
         for (int c = 0; c < 6 && kKeypad[r][c].Name; ++c) {
             QPushButton* b = makeKey(ButtonPanel, kKeypad[r][c]);
-            b->setMinimumWidth(44);
+            b->setMinimumWidth(40);
             const int col = c < 3 ? c : c + 1;
             if (r == 3 && c == 3) kg->addWidget(b, r, col, 1, 3);
             else kg->addWidget(b, r, col);
@@ -289,6 +303,8 @@ void TKXCalculatorForm::BuildControls() {
     ConvertToList = combo("ConvertToList");
     ResultEdit = edit("ResultEdit");
     ResultEdit->setReadOnly(true);
+    // Room for a converted value with all its 15 digits, a sign and a point.
+    ResultEdit->setMinimumWidth(QFontMetrics(big).horizontalAdvance("-1.23456789012345") + 12);
     CopyResultBtn = FlatButton(LibraryPanel, "CopyResultBtn", "Copy", "Copy");
     StoreResultBtn = FlatButton(LibraryPanel, "StoreResultBtn", "Store", "Store");
     ErrorMsgLbl = label("ErrorMsgLbl", "");
@@ -459,7 +475,12 @@ void TKXCalculatorForm::ShowModel() {
     Argument1Lbl->setText(ToQString(Model.Argument1Caption));
     Argument2Lbl->setText(ToQString(Model.Argument2Caption));
     ResultLbl->setText(ToQString(Model.ResultCaption));
+    for (auto [edit, text] : {std::pair{Argument1Edit, &Model.Argument1Text}, std::pair{Argument2Edit, &Model.Argument2Text},
+                              std::pair{ValueEdit, &Model.ValueText}})
+        if (edit->text() != ToQString(*text)) edit->setText(ToQString(*text));
+    // A result longer than its field shows from its first digit.
     ResultEdit->setText(ToQString(Model.ResultText));
+    ResultEdit->setCursorPosition(0);
     ErrorMsgLbl->setText(ToQString(Model.ErrorText));
     ErrorMsgLbl->setVisible(Model.ErrorVisible);
 
@@ -505,17 +526,22 @@ void TKXCalculatorForm::Activate() {
         }
         ShowModel();
         Display->setFocus();
+        // Open at the layout's preferred size where the screen's free area
+        // (less a title bar and frame) allows it, centred on the screen.
+        if (QScreen* s = screen()) {
+            const QRect free = s->availableGeometry();
+            resize(sizeHint().boundedTo(free.size() - QSize(16, 48)).expandedTo(minimumSizeHint()));
+            move(free.center() - QPoint(width() / 2, height() / 2));
+        }
     }
     UpdateMemoryGrid();
     UpdateStoreButton();
 }
 
 void TKXCalculatorForm::closeEvent(QCloseEvent* Event) {
-    // A configuration that cannot be written is reported; the window closes
-    // all the same.
-    if (!Model.Close())
-        ShowErrorBox(this, "Cannot write the configuration file \"" + QString::fromStdString(Model.ConfigurationPath) +
-                               "\".");
+    // A configuration that cannot be written is lost quietly: closing is never
+    // refused or interrupted for it, and the next start takes the defaults.
+    Model.Close();
     Event->accept();
 }
 

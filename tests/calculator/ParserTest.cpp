@@ -85,14 +85,22 @@ TEST(Parser, NumberTextIsCutAfter80Characters) {
     EXPECT_EQ(status, 1);
 }
 
-TEST(Parser, NumbersUseThePointWhateverTheDisplaySeparator) {
-    // The point key writes "."; a comma locale must not make it an error.
+// In a comma locale numbers read with the comma the display shows them
+// with; a point there groups digits, so it is no decimal separator and the
+// text is rejected rather than read as another number.
+TEST(Parser, NumbersUseTheDisplaysDecimalSeparator) {
     kx::FormatSettings.DecimalSeparator = ',';
-    std::int16_t status = -1;
-    const double v = Parse("1.5+.25", status);
+    std::int16_t status = -1, pointStatus = -1, twoStatus = -1, loneStatus = -1;
+    const double v = Parse("1,5*2+,25", status);
+    Parse("1.5", pointStatus);
+    Parse("1,2,3", twoStatus);
+    Parse(",", loneStatus);
     kx::FormatSettings.DecimalSeparator = '.';
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(v, 1.75);
+    EXPECT_EQ(v, 3.25);
+    EXPECT_EQ(pointStatus, 0);
+    EXPECT_EQ(twoStatus, 0);
+    EXPECT_EQ(loneStatus, 0);
 }
 
 TEST(Parser, EarlierFaultDoesNotLeakIntoNextEvaluation) {

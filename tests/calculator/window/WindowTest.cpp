@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -86,14 +87,57 @@ TEST_F(Window, StartsOnTheFirstFunctionAndWritesTheConfigurationOnClose) {
     EXPECT_TRUE(ErrorBoxes::shown.isEmpty());
 }
 
-TEST_F(Window, ClosesEvenWhenTheConfigurationCannotBeWritten) {
-    TKXCalculatorForm f(*KXLibraries, (dir_ / "no-such-folder" / "KorvexCalc.Cfg").string());
+// A folder that cannot be made (its parent is a file): the window closes at
+// once and says nothing.
+TEST_F(Window, ClosesQuietlyWhenTheConfigurationCannotBeWritten) {
+    std::ofstream(dir_ / "a-file") << "x";
+    TKXCalculatorForm f(*KXLibraries, (dir_ / "a-file" / "KorvexCalc.Cfg").string());
     f.show();
     QApplication::processEvents();
     EXPECT_TRUE(f.close());
     EXPECT_FALSE(f.isVisible());
-    ASSERT_EQ(ErrorBoxes::shown.size(), 1);
-    EXPECT_TRUE(ErrorBoxes::shown[0].startsWith("Cannot write the configuration file")) << ErrorBoxes::shown[0].toStdString();
+    EXPECT_TRUE(ErrorBoxes::shown.isEmpty()) << ErrorBoxes::shown.join("; ").toStdString();
+}
+
+// Both settings come back after a restart, from a folder that the first
+// run had to make; engineering units then are the default units.
+TEST_F(Window, ConfigurationSurvivesARestart) {
+    const std::string path = (dir_ / "config" / "KorvexCalc.Cfg").string();
+    {
+        TKXCalculatorForm first(*KXLibraries, path);
+        first.show();
+        QApplication::processEvents();
+        UnitSystemSetting = 1;
+        SteamLibrarySetting = 0;
+        first.close();
+    }
+    UnitSystemSetting = 0;
+    SteamLibrarySetting = 1;
+    TKXCalculatorForm second(*KXLibraries, path);
+    second.show();
+    QApplication::processEvents();
+    EXPECT_EQ(UnitSystemSetting, 1);
+    EXPECT_EQ(SteamLibrarySetting, 0);
+    EXPECT_EQ(second.Argument1UnitList->currentText(), QString::fromUtf8("\u00B0F"));
+    EXPECT_EQ(second.ResultUnitList->currentText(), "psi(a)");
+    UnitSystemSetting = 0;
+    SteamLibrarySetting = 1;
+    second.close();
+    EXPECT_TRUE(ErrorBoxes::shown.isEmpty());
+}
+
+// The file lies in the user's configuration folder of the program.
+TEST(WindowConfiguration, LiesInTheUsersConfigurationFolder) {
+    App();
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const QString name = QApplication::applicationName();
+    qputenv("XDG_CONFIG_HOME", "/tmp/kx-config-home");
+    QApplication::setApplicationName("KorvexCalc");
+    const std::string path = ConfigurationPathOfUser();
+    QApplication::setApplicationName(name);
+    if (saved.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", saved);
+    EXPECT_EQ(path, "/tmp/kx-config-home/KorvexCalc/KorvexCalc.Cfg");
 }
 
 TEST_F(Window, EnthalpyOfSteamInTwoUnitSystems) {
@@ -159,6 +203,66 @@ TEST_F(Window, KeypadWritesThroughTheClipboard) {
     f.Display->setSelection(2, 1);
     Click("SinBtn");
     EXPECT_EQ(f.Display->text(), "1+Sin(");
+}
+
+// In a German locale the keypad, the display and the fields all use the
+// comma: a result shown in the display is read again.
+TEST(WindowLocale, CommaLocaleReadsWhatItShows) {
+    App();
+    ErrorBoxes::Install();
+    UseLocaleNumbers(QLocale(QLocale::German, QLocale::Germany));
+    const fs::path dir = fs::temp_directory_path() / ("kxwin-" + std::to_string(::getpid()) + "-locale");
+    {
+        TKXCalculatorForm f(*KXLibraries, (dir / "KorvexCalc.Cfg").string());
+        f.show();
+        QApplication::processEvents();
+        auto enter = [&](const QString& Text) {
+            QTest::keyClicks(f.Display, Text);
+            QTest::keyClick(f.Display, Qt::Key_Return);
+            return f.Display->text();
+        };
+        EXPECT_EQ(f.Key("PeriodBtn")->text(), ",");
+        EXPECT_EQ(enter("1,5*2"), "3");
+        f.Display->clear();
+        EXPECT_EQ(enter("1,5/2"), "0,75");
+        EXPECT_EQ(enter("*2"), "1,5");
+        f.Display->clear();
+        for (const char* k : {"OneBtn", "PeriodBtn", "FiveBtn", "PlusBtn", "OneBtn"}) f.Key(k)->click();
+        EXPECT_EQ(enter(""), "2,5");
+        f.Display->clear();
+        EXPECT_EQ(enter("1.5"), "Error");  // a point groups digits here
+        QTest::keyClicks(f.Argument1Edit, "10,5");
+        EXPECT_EQ(f.ResultEdit->text(), "0,012699");  // saturation pressure at 10.5 °C, bar(a)
+        f.close();
+    }
+    UseLocaleNumbers(QLocale::c());
+    fs::remove_all(dir);
+    EXPECT_TRUE(ErrorBoxes::shown.isEmpty());
+}
+
+// A value stays with its property when the function changes, in the unit
+// the new row starts on; where the new argument is another property the
+// field starts empty.
+TEST_F(Window, SwitchingFunctionKeepsOnlyValuesOfTheSameProperty) {
+    TKXCalculatorForm& f = *form_;
+    Type(f.Argument1Edit, "100");  // PsatT: 100 °C
+    Choose(f.FunctionList, "KX_WS_IF97_TsatP");
+    EXPECT_EQ(f.Argument1Lbl->text(), "Pressure");
+    EXPECT_EQ(f.Argument1Edit->text(), "");
+    EXPECT_EQ(f.ErrorMsgLbl->text(), "Invalid value for Pressure");
+    Type(f.Argument1Edit, "10");
+    Choose(f.FunctionList, "KX_WS_IF97_HPT");  // the pressure stays in row 1
+    EXPECT_EQ(f.Argument1Edit->text(), "10");
+    EXPECT_EQ(f.Argument2Edit->text(), "");
+    Choose(f.Argument2UnitList, QString::fromUtf8("\u00B0F"));
+    Type(f.Argument2Edit, "392");
+    Choose(f.FunctionList, "KX_WS_IF97_PsatT");  // the temperature moves to row 1, in °C
+    EXPECT_EQ(f.Argument1UnitList->currentText(), QString::fromUtf8("\u00B0C"));
+    EXPECT_EQ(f.Argument1Edit->text(), "200");
+    EXPECT_EQ(f.ResultEdit->text(), "15.547");
+    Choose(f.FunctionList, "KX_WS_IF97_MM");
+    Choose(f.FunctionList, "KX_WS_IF97_PsatT");  // nothing carried through a constant
+    EXPECT_EQ(f.Argument1Edit->text(), "");
 }
 
 TEST_F(Window, ClipboardButtons) {
@@ -242,48 +346,67 @@ TEST_F(Window, UnitConversionMode) {
     Choose(f.ConvertToList, QString::fromUtf8("\u00B0F"));
     EXPECT_EQ(f.ResultEdit->text(), "212");
     EXPECT_FALSE(f.ErrorMsgLbl->isVisible());
+    // A result with all its digits shows from its first one.
+    Choose(f.PropList, "Absolute Pressure");
+    Type(f.ValueEdit, "1");
+    Choose(f.UnitList, "bar(a)");
+    Choose(f.ConvertToList, "psi(a)");
+    EXPECT_EQ(f.ResultEdit->text(), "14.5037728137605");
+    EXPECT_EQ(f.ResultEdit->cursorPosition(), 0);
     Choose(f.ModeList, "Properties");
     EXPECT_EQ(f.FunctionList->currentText(), "KX_WS_IF97_PsatT");
     EXPECT_TRUE(f.Argument1Edit->isVisible());
 }
 
-// At its smallest size, in both modes, no control covers another and each
-// keeps the room its text needs.
-TEST_F(Window, NoOverlapAtTheSmallestSize) {
+// At its smallest size and at the size of a 1366 x 768 screen, in both
+// modes, no control covers a sibling and every caption has the room its
+// text needs; the smallest size leaves a title bar and frame room on that
+// screen.
+TEST_F(Window, NothingOverlapsOrIsCutFromTheSmallestSizeUp) {
     TKXCalculatorForm& f = *form_;
-    for (int mode : {0, 1}) {
-        f.ModeList->setCurrentIndex(mode);
-        if (mode == 0) Choose(f.FunctionList, "KX_WS_IF97_HPT");
-        f.resize(f.minimumSizeHint());
-        QApplication::processEvents();
-        EXPECT_LE(f.width(), 1600);
-        EXPECT_LE(f.height(), 900);
-        QList<QWidget*> controls;
-        for (QWidget* w : f.findChildren<QWidget*>()) {
-            const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
-                                 qobject_cast<QLineEdit*>(w) || (qobject_cast<QLabel*>(w) && !w->objectName().isEmpty()) ||
-                                 w == f.MemoryGrid;
-            if (!control || !w->isVisibleTo(&f) || w->parentWidget() == nullptr) continue;
-            if (w->parentWidget()->inherits("QAbstractScrollArea") || w->parentWidget()->inherits("QComboBox")) continue;
-            if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
-            controls << w;
-        }
-        ASSERT_GT(controls.size(), 40);
-        for (QWidget* w : controls) {
-            QSize need = w->minimumSizeHint();
-            if (auto* b = qobject_cast<QAbstractButton*>(w))  // the caption, not the style's preferred width
-                need.setWidth(b->fontMetrics().horizontalAdvance(b->text()) + 6);
-            EXPECT_GE(w->width(), need.width()) << w->objectName().toStdString();
-            EXPECT_GE(w->height(), need.height()) << w->objectName().toStdString();
-        }
-        for (int i = 0; i < controls.size(); ++i)
-            for (int j = i + 1; j < controls.size(); ++j) {
-                const QRect a(controls[i]->mapTo(&f, QPoint(0, 0)), controls[i]->size());
-                const QRect b(controls[j]->mapTo(&f, QPoint(0, 0)), controls[j]->size());
-                EXPECT_FALSE(a.intersects(b))
-                    << controls[i]->objectName().toStdString() << " covers " << controls[j]->objectName().toStdString();
+    for (int mode : {0, 1})
+        for (bool smallest : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << (smallest ? ", smallest" : ", 1366 x 768"));
+            f.ModeList->setCurrentIndex(mode);
+            if (mode == 0) Choose(f.FunctionList, "KX_WS_IF97_HPT");
+            QApplication::processEvents();
+            EXPECT_EQ(f.minimumSize(), f.minimumSizeHint());
+            EXPECT_LE(f.minimumSize().width(), 1366 - 16);
+            EXPECT_LE(f.minimumSize().height(), 768 - 48);
+            f.resize(smallest ? QSize(1, 1) : QSize(1366, 768));  // held at the minimum
+            QApplication::processEvents();
+            EXPECT_EQ(f.size(), smallest ? f.minimumSize() : QSize(1366, 768));
+            QList<QWidget*> controls;
+            for (QWidget* w : f.findChildren<QWidget*>()) {
+                const bool control = qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w) ||
+                                     qobject_cast<QLineEdit*>(w) ||
+                                     (qobject_cast<QLabel*>(w) && !w->objectName().isEmpty()) || w == f.MemoryGrid ||
+                                     qobject_cast<QFrame*>(w) == f.FunctionPanel ||
+                                     qobject_cast<QFrame*>(w) == f.ButtonPanel || qobject_cast<QFrame*>(w) == f.LibraryPanel;
+                if (!control || !w->isVisibleTo(&f) || w->parentWidget() == nullptr) continue;
+                if (w->parentWidget()->inherits("QAbstractScrollArea") || w->parentWidget()->inherits("QComboBox")) continue;
+                if (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget())) continue;
+                controls << w;
             }
-    }
+            ASSERT_GT(controls.size(), 40);
+            for (QWidget* w : controls) {
+                const std::string name = w->objectName().toStdString();
+                QSize need = w->minimumSizeHint();
+                if (auto* b = qobject_cast<QAbstractButton*>(w))  // the caption, not the style's preferred width
+                    need.setWidth(b->fontMetrics().horizontalAdvance(b->text()) + 6);
+                if (auto* l = qobject_cast<QLabel*>(w); l && !l->wordWrap())
+                    need.setWidth(l->fontMetrics().horizontalAdvance(l->text()) + l->indent());
+                EXPECT_GE(w->width(), need.width()) << name;
+                EXPECT_GE(w->height(), need.height()) << name;
+            }
+            for (int i = 0; i < controls.size(); ++i)
+                for (int j = i + 1; j < controls.size(); ++j) {
+                    if (controls[i]->parentWidget() != controls[j]->parentWidget()) continue;
+                    EXPECT_FALSE(controls[i]->geometry().intersects(controls[j]->geometry()))
+                        << controls[i]->objectName().toStdString() << " covers "
+                        << controls[j]->objectName().toStdString();
+                }
+        }
 }
 
 TEST_F(Window, OptionsDialogChangesTheSettingsOnlyOnOk) {
