@@ -59,11 +59,12 @@ struct TCriticalEnhancement {
     double RD, Nu, Gamma, Xi0, Gamma0, QD, Tref, Rhoc, Pc;
 };
 
-// λc in W/(m K) at density D (kg/m³) and t (°C) of fluid F, with the
-// fluid's viscosity Eta (Pa s) at that state; 0 where the reduced
-// susceptibility difference is not positive (far from the critical point).
-template <class Fluid>
-double CriticalEnhancement(const Fluid& F, const TCriticalEnhancement& k, double D, double t, double Eta) {
+// λc in W/(m K) at density D (kg/m³) and t (°C) of fluid F, with Eta() the
+// viscosity (Pa s) at that state, asked for only where it is needed; 0
+// where the reduced susceptibility difference is not positive (far from the
+// critical point).
+template <class Fluid, class Viscosity>
+double CriticalEnhancement(const Fluid& F, const TCriticalEnhancement& k, double D, double t, Viscosity Eta) {
     constexpr double kBoltzmann = 1.380649e-23, kPi = 3.14159265358979323846;
     if (!(D > 0)) return 0;
     const double T = t + F.dta;
@@ -77,7 +78,7 @@ double CriticalEnhancement(const Fluid& F, const TCriticalEnhancement& k, double
     const double qxi = k.QD * xi;
     const double omega = 2 / kPi * ((cp - cv) / cp * std::atan(qxi) + cv / cp * qxi);
     const double omega0 = 2 / kPi * (1 - Exp(-1 / (1 / qxi + qxi * qxi / 3 * (k.Rhoc / D) * (k.Rhoc / D))));
-    return D * cp * k.RD * kBoltzmann * T / (6 * kPi * Eta * xi) * (omega - omega0);
+    return D * cp * k.RD * kBoltzmann * T / (6 * kPi * Eta() * xi) * (omega - omega0);
 }
 
 // The Prandtl number cp η / λ from pressure and temperature: all three at

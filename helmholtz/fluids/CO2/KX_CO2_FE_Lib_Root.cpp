@@ -231,7 +231,7 @@ double TCO2_FE::TCDT(double D, double t) const {
         rri *= rr;
         dLambda += (kB1[i] + kB2[i] * Tr) * rri;
     }
-    const double lambdaC = kx::CriticalEnhancement(*this, kCritical, D, t, DVDT(D, t));
+    const double lambdaC = kx::CriticalEnhancement(*this, kCritical, D, t, [&] { return DVDT(D, t); });
     return lambda0 + dLambda + lambdaC;
 }
 

@@ -258,7 +258,7 @@ double TNH3_FE::TCDT(double d, double t) const {
     double dLambda = 0;
     for (int i = 4; i >= 0; --i) dLambda = (dLambda + kB1Cond[i] + kB2Cond[i] * Tr) * rr;
     return num / den * 1e-3 + dLambda +
-           kx::CriticalEnhancement(*this, kCritical, d, t, EnhancementViscosity(d, t + dta));
+           kx::CriticalEnhancement(*this, kCritical, d, t, [&] { return EnhancementViscosity(d, t + dta); });
 }
 
 // Range of the viscosity: from the triple-point pressure up to 500 bar; up
