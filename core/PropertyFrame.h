@@ -10,10 +10,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "KX_Export.h"
 #include "SysMath.h"
 #include "SysString.h"
-
-#define KX_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace kx {
 

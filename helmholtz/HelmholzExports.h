@@ -5,12 +5,12 @@
 // A row names the function letters and its inputs: X0(MM), X1(PsatT, T),
 // X2(HPT, P, T). Library export headers list their rows literally (the
 // export list is read from them); the wrapper units expand this set.
+//
+// The declarations are plain C99 as well (the library export headers that
+// include this one are C headers); the definitions are C++ only.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 // The standard set, in the order every wrapper unit declares it: the fixed
 // points and the saturation functions, then the functions of a state.
@@ -58,13 +58,15 @@
 
 // Declarations of library exports: rows X0(Name, Method), X1(Name, Method,
 // A), X2(Name, Method, A, B); inputs in °C, bar(a), kJ/kg, kJ/(kg K), 0..1.
-#define KX_HF_DECLARE0(Name, Method) \
-    KX_EXPORT double Name(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
-#define KX_HF_DECLARE1(Name, Method, A) \
-    KX_EXPORT double Name(double A, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
-#define KX_HF_DECLARE2(Name, Method, A, B)                                                        \
-    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, \
-                          std::int32_t* ErrCode);
+#define KX_HF_DECLARE0(Name, Method) KX_EXPORT double Name(KX_ERR_ARGS);
+#define KX_HF_DECLARE1(Name, Method, A) KX_EXPORT double Name(double A, KX_ERR_ARGS);
+#define KX_HF_DECLARE2(Name, Method, A, B) KX_EXPORT double Name(double A, double B, KX_ERR_ARGS);
+
+#ifdef __cplusplus
+#include <cstdint>
+#include <string_view>
+
+#include "core/PropertyFrame.h"
 
 namespace kx {
 // The origin of an export: its name without the trailing underscore.
@@ -94,3 +96,4 @@ constexpr std::string_view ExportOrigin(std::string_view name) { return name.sub
                                      return KX_HF_OBJECT->Method(A, B, m, mx, c);                            \
                                  });                                                                         \
     }
+#endif  // __cplusplus

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build needs (skips what is there).
 set -euo pipefail
-pkgs=(build-essential cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
+pkgs=(build-essential cmake ninja-build python3 libgtest-dev libgmock-dev libbenchmark-dev
   # The calculator's window (Qt 6 Widgets and Qt Test) with a font, and its
   # screenshot: a virtual X server and the tools that save its screen.
   qt6-base-dev libgl-dev fonts-dejavu-core xvfb xauth x11-apps netpbm xdotool)

@@ -622,6 +622,32 @@ std::int32_t Host::Free(std::int32_t count, xlOper12** args) {
     return xlretSuccess;
 }
 
+bool Host::ReadCell(char letter, std::string& arg, std::string& refused) const {
+    xlRef12 ref;
+    const std::string s = TrimBlanks(arg);
+    if (!ParseRangeRef(s, ref)) return false;
+    if (ref.rwFirst != ref.rwLast || ref.colFirst != ref.colLast) {
+        refused = " takes one value, not the range " + s;
+        return false;
+    }
+    const auto it = sheet_.find({ref.rwFirst, ref.colFirst});
+    const Cell cell = it == sheet_.end() ? Cell{} : it->second;
+    switch (cell.type) {
+    case xltypeNum:
+        arg = letter == 'A' ? (cell.num != 0 ? "TRUE" : "FALSE") : FormatNumber(cell.num);
+        break;
+    case xltypeBool: arg = letter == 'B' ? (cell.b ? "1" : "0") : (cell.b ? "TRUE" : "FALSE"); break;
+    case xltypeStr: arg = Utf16ToUtf8(cell.text.data(), cell.text.size()); break;
+    case xltypeErr:
+        refused = " refers to an error value: " + s;
+        return false;
+    default:  // an empty cell: 0, FALSE or the empty text
+        arg = letter == 'B' ? "0" : letter == 'A' ? "FALSE" : "";
+        break;
+    }
+    return true;
+}
+
 bool Host::Call(const std::string& functionText, const std::vector<std::string>& args, Result& result,
                 std::string* error) {
     auto fail = [&](const std::string& why) {
@@ -641,26 +667,34 @@ bool Host::Call(const std::string& functionText, const std::vector<std::string>&
     std::vector<std::unique_ptr<Block>> arrays;
     for (std::size_t i = 0; i < letters.size(); ++i) {
         const bool missing = i >= args.size() || args[i] == "_";
-        const std::string a = missing ? std::string() : args[i];
+        std::string a = missing ? std::string() : args[i];
         const std::string where = "argument " + std::to_string(i + 1) + " of " + functionText;
+        // Only a range argument (Q) receives a reference; to any other the
+        // spreadsheet passes the value of the cell, so a reference there is
+        // read as that value, never as the text of the reference.
+        std::string shown = a;
+        std::string refused;
+        const bool fromCell = !missing && letters[i] != 'Q' && ReadCell(letters[i], a, refused);
+        if (!refused.empty()) return fail(where + refused);
+        if (fromCell) shown = TrimBlanks(shown) + " (" + a + ")";
         bool ok = true;
         switch (letters[i]) {
         case 'B': {
             double v = 0;
-            if (!missing && !ParseNumber(TrimBlanks(a), v)) return fail(where + " is not a number: " + a);
+            if (!missing && !ParseNumber(TrimBlanks(a), v)) return fail(where + " is not a number: " + shown);
             ok = call.Double(v);
             break;
         }
         case 'A': {
             const std::string u = Upper(TrimBlanks(a));
             if (!missing && u != "TRUE" && u != "FALSE" && u != "1" && u != "0")
-                return fail(where + " is not TRUE or FALSE: " + a);
+                return fail(where + " is not TRUE or FALSE: " + shown);
             ok = call.Int(u == "TRUE" || u == "1");
             break;
         }
         case 'D': {
             std::string t = a;
-            if (t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
+            if (!fromCell && t.size() >= 2 && t.front() == '"' && t.back() == '"') t = t.substr(1, t.size() - 2);
             t = Utf8ToCp1252(t);
             if (t.size() > 255) return fail(where + " is longer than 255 characters");
             auto buf = std::make_unique<unsigned char[]>(256);

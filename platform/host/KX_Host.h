@@ -96,9 +96,11 @@ public:
     // Calls a registered worksheet function. Each argument is read after
     // the letter of the type text at its place: B a number, D a text (at
     // most 255 characters in Windows-1252), A TRUE/FALSE, Q a reference
-    // (B2:C7; a single cell such as A1 passes its value, as the spreadsheet
-    // does for Q), an array constant ({1,2;3,4}, {"N2";"O2"}) or a single
+    // (B2:C7), an array constant ({1,2;3,4}, {"N2";"O2"}) or a single
     // literal; "_" or a left-out trailing argument is a missing argument.
+    // As in the spreadsheet, a single cell such as A1 passes its value to
+    // every argument, and a text that reads as a reference must be quoted
+    // ("m3"); a range passed where one value is taken is refused.
     // False with a reason when the call cannot be made.
     bool Call(const std::string& functionText, const std::vector<std::string>& args, Result& result,
               std::string* error = nullptr);
@@ -134,6 +136,11 @@ private:
     xlOper12* NewBlock(std::int32_t rows, std::int32_t columns, Block*& block);
     void FillCell(Block& block, xlOper12& rec, const Cell& cell);
     static bool ParseLiteral(const std::string& s, Cell& cell);
+    // When arg is a reference to one cell, replaces it by the literal of the
+    // cell's value as an argument of type letter B, A or D takes it; false
+    // when arg is no reference, or when it cannot be read (a range, a cell
+    // holding an error), with the reason in refused.
+    bool ReadCell(char letter, std::string& arg, std::string& refused) const;
 
     void* addin_ = nullptr;
     std::string addinPath_;

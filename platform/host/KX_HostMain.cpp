@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,12 +21,16 @@ namespace {
 
 using kxhost::Host;
 
-int Usage() {
-    std::cerr << "usage: kxhost ADDIN [-s CELL=VALUE]... [-r RANGE=LIST]... [-f SCRIPT] [list [CATEGORY] | count |"
-                 " call NAME [ARG...]]\n"
-                 "  arguments: numbers (1.5), texts (bar or \"bar\"), TRUE/FALSE, references (A1, A1:B3),\n"
-                 "  array constants ({1,2;3,4}, {\"N2\";\"O2\"}), _ for a missing argument\n";
-    return 2;
+int Usage(std::ostream& out, int code) {
+    out << "usage: kxhost ADDIN [-s CELL=VALUE]... [-r RANGE=LIST]... [-f SCRIPT] [list [CATEGORY] | count |"
+           " call NAME [ARG...]]\n"
+           "       kxhost -h | --help\n"
+           "  arguments: numbers (1.5), texts (bar or \"bar\"), TRUE/FALSE, references (A1, A1:B3),\n"
+           "  array constants ({1,2;3,4}, {\"N2\";\"O2\"}), _ for a missing argument\n"
+           "  a single cell (A1) passes its value to any argument; quote a text that reads as one (\"m3\")\n"
+           "  -s CELL=VALUE sets a cell, -r RANGE=LIST a range (A1:A3=1,2,3), -f SCRIPT runs a file of commands\n"
+           "  (list, count, call, set CELL VALUE, range RANGE LIST; # begins a comment)\n";
+    return code;
 }
 
 // Splits a script line at blanks outside quotes and braces; quotes stay.
@@ -103,7 +108,9 @@ bool Run(const std::vector<std::string>& cmd) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) return Usage();
+    if (argc < 2) return Usage(std::cerr, 2);
+    const std::string first = argv[1];
+    if (first == "-h" || first == "--help") return Usage(std::cout, 0);
     Host& host = Host::Instance();
     std::string error;
     if (!host.Load(argv[1], &error)) {

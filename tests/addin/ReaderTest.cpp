@@ -126,5 +126,50 @@ INSTANTIATE_TEST_SUITE_P(
               Msg("KX_NGO2_AIRFLOWNo composition range is selected."))),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A single cell given for a number, a text or a Boolean passes its value,
+// as the spreadsheet does; a text that reads as a reference is quoted.
+constexpr double kSteam10bar200C = 2828.2675375980629;  // IF97 region 2, kJ/kg
+
+INSTANTIATE_TEST_SUITE_P(
+    CellValues, ReaderCalls,
+    ::testing::Values(
+        Gives("number_cells", "KX_WS_IF97_HPT", {"A1", "B1", "bar(a)", "°C", "kJ/kg"}, kSteam10bar200C, 1e-9)
+            .With("A1:B1", "10,200"),
+        Gives("unit_cells", "KX_WS_IF97_HPT", {"10", "200", "C1", "D1", "E1"}, kSteam10bar200C, 1e-9)
+            .With("C1:E1", "bar(a),°C,kJ/kg"),
+        Gives("number_cell_as_text", "KX_WS_IF97_HPT", {"A1", "200", "bar(a)", "°C", "kJ/kg"}, kSteam10bar200C, 1e-9)
+            .With("A1", "\"10\""),
+        Gives("quoted_text_that_reads_as_a_cell", "KX_Unit_Conversion", {"1", "\"m2\"", "\"ft2\""},
+              10.763910416709725, 1e-12),
+        Shows("empty_cell_is_zero", "KX_WS_IF97_HPT", {"A1", "200", "bar(a)", "°C", "kJ/kg"},
+              Msg("KX_WS_IF97_HPT; Pressure lower than or equal to minimum value of 0.000 bar(a).")),
+        // An empty unit is the library's own unit.
+        Gives("empty_cell_is_empty_text", "KX_WS_IF97_HPT", {"10", "200", "bar(a)", "A1", "kJ/kg"}, kSteam10bar200C,
+              1e-9)),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CellArguments : public AddInTest {};
+
+// What the spreadsheet would refuse before calling: the host makes no call.
+TEST_F(CellArguments, RefusedWithoutACall) {
+    struct Row {
+        std::vector<std::string> args;
+        std::string refusal;
+    };
+    const Row rows[] = {
+        {{"A1", "200", "bar(a)", "°C", "kJ/kg"}, "argument 1 of KX_WS_IF97_HPT is not a number: A1 (steam)"},
+        {{"A1:A2", "200", "bar(a)", "°C", "kJ/kg"}, "argument 1 of KX_WS_IF97_HPT takes one value, not the range A1:A2"},
+        {{"B1", "200", "bar(a)", "°C", "kJ/kg"}, "argument 1 of KX_WS_IF97_HPT refers to an error value: B1"},
+    };
+    Host& h = Host::Instance();
+    ASSERT_TRUE(h.SetRange("A1:B1", "steam,#N/A"));
+    for (const Row& row : rows) {
+        Result r;
+        std::string error;
+        EXPECT_FALSE(h.Call("KX_WS_IF97_HPT", row.args, r, &error));
+        EXPECT_EQ(error, row.refusal);
+    }
+}
+
 }  // namespace
 }  // namespace korvell_test

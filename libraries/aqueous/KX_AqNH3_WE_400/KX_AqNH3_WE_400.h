@@ -8,7 +8,7 @@
 // Included by the library, its tests and the add-in.
 #pragma once
 
-#include <cstdint>
+#include "core/KX_Export.h"
 
 #define KX_AQNH3_WE_400_EXPORTS(XD1, XD1S1, XD1S2, XD2S1, XD2S2, XD3S1, XD3S2) \
     XD1S2(KX_AqNH3_WE_XX_, X, FromType, ToType)                                   \

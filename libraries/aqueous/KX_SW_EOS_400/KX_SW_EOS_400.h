@@ -6,9 +6,7 @@
 // add-in.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 #define KX_SW_EOS_400_FUNCTIONS(X2, X3)           \
     X3(KX_SW_EOS_SaCoPT_, SaCoPT, Co, P, T)     \
@@ -25,9 +23,9 @@
     X3(KX_SW_EOS_HPSSa_, HPSSa, P, S, Sa)
 
 #define KX_SW_EOS_DECLARE2(Name, Fn, A, B) \
-    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_SW_EOS_DECLARE3(Name, Fn, A, B, C)                                                                \
-    KX_EXPORT double Name(double A, double B, double C, unsigned char* ErrMsg, std::int32_t ErrMsgMax, \
-                          std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, double C, unsigned char* ErrMsg, int32_t ErrMsgMax, \
+                          int32_t* ErrCode);
 
 KX_SW_EOS_400_FUNCTIONS(KX_SW_EOS_DECLARE2, KX_SW_EOS_DECLARE3)

@@ -7,6 +7,7 @@
 // Pressures are sea (gauge) pressures in bar(g); the formulas that work in
 // decibar get 10 P. Enthalpy and entropy are 0 at 0.01 °C and zero sea
 // pressure for every salinity. No state: every call works on its arguments.
+#include "core/PropertyFrame.h"
 #include "libraries/aqueous/KX_SW_EOS_400/KX_SW_EOS_400.h"
 
 #include <cmath>

@@ -1,12 +1,13 @@
 // Declarations of the aqueous-solution exports from their X-macro rows: the
 // doubles named in the row, then the length-prefixed texts, then the
 // message buffer, its capacity and the code.
+// Plain C99 as well as C++.
 #pragma once
 
-#include <cstdint>
+#include "core/KX_Export.h"
 
-#define KX_AQ_EXPORT extern "C" __attribute__((visibility("default")))
-#define KX_AQ_TAIL unsigned char *ErrMsg, std::int32_t ErrMsgMax, std::int32_t *ErrCode
+#define KX_AQ_EXPORT KX_EXPORT
+#define KX_AQ_TAIL KX_ERR_ARGS
 
 #define KX_AQ_DECLARE_D1(N, A) KX_AQ_EXPORT double N(double A, KX_AQ_TAIL);
 #define KX_AQ_DECLARE_D1S1(N, A, S1) KX_AQ_EXPORT double N(double A, const unsigned char* S1, KX_AQ_TAIL);

@@ -7,9 +7,7 @@
 // Included by the library, its tests and the add-in.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 #define KX_RFRGRNT_WE_400_EXPORT_ROWS(X0, X1, X2) \
     X0(KX_NH3_WE_MM_, Ammonia, MM)         \
@@ -149,10 +147,10 @@
     X2(KX_R152a_WE_DPS_, R152a, DPS, P, S)
 
 #define KX_RFRGRNT_DECLARE0(Name, Object, Method) \
-    KX_EXPORT double Name(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_RFRGRNT_DECLARE1(Name, Object, Method, A) \
-    KX_EXPORT double Name(double A, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_RFRGRNT_DECLARE2(Name, Object, Method, A, B) \
-    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 
 KX_RFRGRNT_WE_400_EXPORT_ROWS(KX_RFRGRNT_DECLARE0, KX_RFRGRNT_DECLARE1, KX_RFRGRNT_DECLARE2)

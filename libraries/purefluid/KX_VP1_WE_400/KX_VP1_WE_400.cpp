@@ -1,6 +1,7 @@
 // The VP1 library's exports: each checks its inputs against its ranges
 // (some bounds computed from the state), then calls its routine. Nothing to
 // start or end at load and unload.
+#include "core/PropertyFrame.h"
 #include "libraries/purefluid/KX_VP1_WE_400/KX_VP1_WE_400.h"
 
 #include <cmath>

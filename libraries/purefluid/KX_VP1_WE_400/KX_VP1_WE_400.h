@@ -5,9 +5,7 @@
 // tests and the add-in.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 #define KX_VP1_WE_400_EXPORT_ROWS(X0, X1, X2) \
     X0(KX_VP1_WE_MM_, MM)                     \
@@ -36,10 +34,10 @@
     X1(KX_VP1_WE_PrT_, PrT, T)
 
 #define KX_VP1_DECLARE0(Name, Routine) \
-    KX_EXPORT double Name(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_VP1_DECLARE1(Name, Routine, A) \
-    KX_EXPORT double Name(double A, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_VP1_DECLARE2(Name, Routine, A, B) \
-    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 
 KX_VP1_WE_400_EXPORT_ROWS(KX_VP1_DECLARE0, KX_VP1_DECLARE1, KX_VP1_DECLARE2)

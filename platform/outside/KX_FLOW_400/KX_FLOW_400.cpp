@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/KX_Utils.h"
+#include "core/PropertyFrame.h"
 #include "core/SysUtils.h"
 
 namespace {

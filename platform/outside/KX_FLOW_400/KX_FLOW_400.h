@@ -10,10 +10,17 @@
 // the library, its tests and the add-in.
 #pragma once
 
-#include <cstdint>
+#include "core/KX_Export.h"
 
+// The calibration table C = f(Re) is an object of the C++ class
+// kx::TD1Table, which only a C++ caller can build; a C program sees it as
+// an opaque pointer of the same size (and calls the other functions).
+#ifdef __cplusplus
 #include "core/KX_1DTableObject.h"
-#include "core/PropertyFrame.h"
+typedef kx::TD1Table* KX_FLOW_TableRef;
+#else
+typedef struct KX_D1Table* KX_FLOW_TableRef;
+#endif
 
 #define KX_FLOW_400_EXPORT_ROWS(X) \
     X(KX_FLOW_Get_Device_Abbr_)    \
@@ -37,13 +44,13 @@
     X(KX_FLOW_LH_DIN_DT_)          \
     X(KX_FLOW_LH_API_DPT_)
 
-#define KX_FLOW_MSG unsigned char *ErrMsg, std::int32_t ErrMsgMax, std::int32_t ErrCode
-using KX_Text = const unsigned char*;
+#define KX_FLOW_MSG unsigned char *ErrMsg, int32_t ErrMsgMax, int32_t ErrCode
+typedef const unsigned char* KX_Text;
 
 KX_EXPORT void KX_FLOW_Get_Device_Abbr_(unsigned char* Result, KX_Text Device, KX_FLOW_MSG);
 KX_EXPORT void KX_FLOW_Get_Device_Descr_(unsigned char* Result, KX_Text Device, KX_FLOW_MSG);
-KX_EXPORT double KX_FLOW_ALPHA_(double T, KX_Text Material, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                std::int32_t* ErrCode);
+KX_EXPORT double KX_FLOW_ALPHA_(double T, KX_Text Material, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                int32_t* ErrCode);
 KX_EXPORT double KX_FLOW_D_TO_D20_(double D, double T, KX_Text Material, KX_FLOW_MSG);
 KX_EXPORT double KX_FLOW_D20_TO_D_(double D, double T, KX_Text Material, KX_FLOW_MSG);
 KX_EXPORT double KX_FLOW_BETA_(KX_Text Device, double T, double D20Pipe, double D20Dev, KX_Text PipeMaterial,
@@ -53,9 +60,9 @@ KX_EXPORT double KX_FLOW_Re_(KX_Text Device, double M, double DV, double DPipe, 
 KX_EXPORT double KX_FLOW_Re_D_(double M, double DV, double D, KX_FLOW_MSG);
 KX_EXPORT double KX_FLOW_C_MEAS_(KX_Text Device, double M, double Beta, double Eps, double DDev, double Rho,
                                  double DP, KX_FLOW_MSG);
-KX_EXPORT double KX_FLOW_C_CAL_(double Re, kx::TD1Table** Table, KX_FLOW_MSG);
+KX_EXPORT double KX_FLOW_C_CAL_(double Re, KX_FLOW_TableRef* Table, KX_FLOW_MSG);
 KX_EXPORT double KX_FLOW_C_(KX_Text Device, double Beta, double Re, double DPipe, KX_FLOW_MSG);
-KX_EXPORT double KX_FLOW_M_CAL_(KX_Text Device, kx::TD1Table** Table, double P, double T, double DP, double Rho,
+KX_EXPORT double KX_FLOW_M_CAL_(KX_Text Device, KX_FLOW_TableRef* Table, double P, double T, double DP, double Rho,
                                 double DV, double K, double D20Pipe, double D20Dev, KX_Text PipeMaterial,
                                 KX_Text DeviceMaterial, KX_FLOW_MSG);
 KX_EXPORT double KX_FLOW_M_(KX_Text Device, double P, double T, double DP, double Rho, double DV, double K,

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/KX_Utils.h"
+#include "core/PropertyFrame.h"
 #include "platform/outside/KX_Procs_400/Combustion.h"
 #include "platform/outside/KX_Procs_400/Psychrometrics.h"
 

@@ -8,9 +8,24 @@
 // and the add-in.
 #pragma once
 
-#include <cstdint>
+#include "core/KX_Export.h"
 
-#include "core/PropertyFrame.h"
+// The flue gas arrays (Comp, AirComp, FGComp, CompIn, CompOut): 8 doubles,
+// mol%, by index (0-based):
+//   [0] N2, [1] O2, [2] Ar, [3] Ne, [4] H2O, [5] CO2, [6] CO, [7] SO2
+//
+// The natural gas array NGComp: 58 doubles, mol%, by index (0-based):
+//   [0] CH4, [1] C2H6, [2] C3H8, [3] C4H10, [4] 2mC4H10, [5] C5H12,
+//   [6] 2mC5H12, [7] 22dimC5H12, [8] C6H14, [9] 2mC6H14, [10] 3mC6H14,
+//   [11] 22dimC6H14, [12] 23dimC6H14, [13] C7H16, [14] C8H18, [15] C9H20,
+//   [16] C10H22, [17] C2H4, [18] C3H6, [19] 1C4H8, [20] cisC4H8,
+//   [21] trC4H8, [22] 2mC4H8, [23] 1C5H10, [24] C3H4, [25] 12C4H6,
+//   [26] 13C4H6, [27] C2H2, [28] cyC5H10, [29] mcyC6H12, [30] ecyC7H14,
+//   [31] cyC6H12, [32] mcyC7H14, [33] ecyC8H16, [34] C6H6, [35] C7H8,
+//   [36] eC8H10, [37] dimC8H10, [38] CH3OH, [39] CH3SH, [40] H2, [41] H2O,
+//   [42] H2S, [43] NH3, [44] HCN, [45] CO, [46] COS, [47] CS2, [48] He,
+//   [49] Ne, [50] Ar, [51] N2, [52] O2, [53] CO2, [54] SO2, [55] N2O,
+//   [56] Kr, [57] Xe
 
 #define KX_PROCS_400_EXPORT_ROWS(X) \
     X(KX_Air_Comp_)                 \
@@ -26,7 +41,7 @@
     X(KX_NGO2_AIRFLOW_)             \
     X(KX_FG_Chiller_T_OUT_)
 
-#define KX_PROCS_MSG unsigned char *ErrMsg, std::int32_t ErrMsgMax, std::int32_t *ErrCode
+#define KX_PROCS_MSG unsigned char *ErrMsg, int32_t ErrMsgMax, int32_t *ErrCode
 
 // Humid air of P, T and RH as 8 flue gas fractions; Standard "" or
 // "ISO 2533" (the dry air of the standard atmosphere).
@@ -53,7 +68,7 @@ KX_EXPORT void KX_NGBurner_MB_(double MAir, const double* AirComp, double MNG, c
 // Air flow (kg/s) of a burner from the residual oxygen O2 (mol%), measured
 // dry (O2Method 0) or wet.
 KX_EXPORT double KX_NGO2_AIRFLOW_(const double* AirComp, double MNG, const double* NGComp, double MWS, double O2,
-                                  std::uint8_t O2Method, KX_PROCS_MSG);
+                                  uint8_t O2Method, KX_PROCS_MSG);
 // A flue gas chiller cooling to the outlet temperature setpoint TSet.
 KX_EXPORT void KX_FG_Chiller_T_OUT_(double MIn, double PIn, double TIn, double POut, const double* CompIn, double TSet,
                                     const unsigned char* Standard, double* CompOut, double* MOut, double* TOut,

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/KX_Utils.h"
+#include "core/PropertyFrame.h"
 #include "platform/outside/KX_SOL_NREL_400/SolarPosition.h"
 
 namespace {

@@ -9,9 +9,7 @@
 // Included by the library, its tests and the add-in.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 #define KX_SOL_NREL_400_EXPORT_ROWS(X) \
     X(KX_SOL_NREL_AZ_)                 \
@@ -23,26 +21,26 @@
     X(KX_SOL_NREL_SS_)
 
 #define KX_SOL_NREL_PLACE_AND_TIME                                                                            \
-    double Longitude, double Latitude, double Time, double TimeZone, std::uint8_t DaylightSaving, double DeltaT, \
+    double Longitude, double Latitude, double Time, double TimeZone, uint8_t DaylightSaving, double DeltaT, \
         double Height, double Pressure, double Temperature
 
 // Topocentric azimuth (°, eastward from north), elevation and zenith angle
 // (°, with refraction).
-KX_EXPORT double KX_SOL_NREL_AZ_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t* ErrCode);
-KX_EXPORT double KX_SOL_NREL_EL_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t* ErrCode);
-KX_EXPORT double KX_SOL_NREL_ZN_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t* ErrCode);
+KX_EXPORT double KX_SOL_NREL_AZ_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                 int32_t* ErrCode);
+KX_EXPORT double KX_SOL_NREL_EL_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                 int32_t* ErrCode);
+KX_EXPORT double KX_SOL_NREL_ZN_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                 int32_t* ErrCode);
 // Incidence angle (°) of the beams on a plane of that slope (° from the
 // horizontal) and azimuth (°, eastward from north).
 KX_EXPORT double KX_SOL_NREL_IN_(KX_SOL_NREL_PLACE_AND_TIME, double PlaneSlope, double PlaneAzimuth,
-                                 unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+                                 unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 // Sunrise, sun transit and sunset of the day of Time, as serial date and
 // local time of the same scale as Time.
-KX_EXPORT double KX_SOL_NREL_SR_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t* ErrCode);
-KX_EXPORT double KX_SOL_NREL_ST_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t* ErrCode);
-KX_EXPORT double KX_SOL_NREL_SS_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                                 std::int32_t* ErrCode);
+KX_EXPORT double KX_SOL_NREL_SR_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                 int32_t* ErrCode);
+KX_EXPORT double KX_SOL_NREL_ST_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                 int32_t* ErrCode);
+KX_EXPORT double KX_SOL_NREL_SS_(KX_SOL_NREL_PLACE_AND_TIME, unsigned char* ErrMsg, int32_t ErrMsgMax,
+                                 int32_t* ErrCode);

@@ -12,9 +12,7 @@
 // Included by the library, its tests and the add-in.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 #define KX_SW_IA08_400_EXPORT_ROWS(X2, X3)   \
     X3(KX_SW_IA08_SaCoPT_, Co, P, T)         \
@@ -33,9 +31,9 @@
     X3(KX_SW_IA08_PosmPTSa_, P, T, Sa)
 
 #define KX_SW_IA08_DECLARE2(Name, A, B) \
-    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_SW_IA08_DECLARE3(Name, A, B, C)                                                                 \
-    KX_EXPORT double Name(double A, double B, double C, unsigned char* ErrMsg, std::int32_t ErrMsgMax, \
-                          std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, double C, unsigned char* ErrMsg, int32_t ErrMsgMax, \
+                          int32_t* ErrCode);
 
 KX_SW_IA08_400_EXPORT_ROWS(KX_SW_IA08_DECLARE2, KX_SW_IA08_DECLARE3)

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/KX_Utils.h"
+#include "core/PropertyFrame.h"
 #include "helmholtz/HelmholzFluidObject.h"
 #include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "helmholtz/ModuleUnits.h"

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "core/PropertyFrame.h"
 #include "libraries/aqueous/KX_SW_EOS_400/RangeChecks.h"
 #include "libraries/aqueous/KX_SW_EOS_400/SeawaterUnesco1983.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"

@@ -8,9 +8,7 @@
 // its tests and the add-in.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 #define KX_SW_MIT_400_FUNCTIONS(X2, X3)     \
     X3(KX_SW_MIT_SaCoPT_, SaCoPT, Co, P, T) \
@@ -31,9 +29,9 @@
     X2(KX_SW_MIT_STTSa_, STTSa, T, Sa)
 
 #define KX_SW_MIT_DECLARE2(Name, Fn, A, B) \
-    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_SW_MIT_DECLARE3(Name, Fn, A, B, C)                                                                \
-    KX_EXPORT double Name(double A, double B, double C, unsigned char* ErrMsg, std::int32_t ErrMsgMax, \
-                          std::int32_t* ErrCode);
+    KX_EXPORT double Name(double A, double B, double C, unsigned char* ErrMsg, int32_t ErrMsgMax, \
+                          int32_t* ErrCode);
 
 KX_SW_MIT_400_FUNCTIONS(KX_SW_MIT_DECLARE2, KX_SW_MIT_DECLARE3)

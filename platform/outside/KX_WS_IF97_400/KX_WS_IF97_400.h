@@ -5,9 +5,7 @@
 // every deliverable that imports it.
 #pragma once
 
-#include <cstdint>
-
-#include "core/PropertyFrame.h"
+#include "core/KX_Export.h"
 
 // X0: no inputs; X1: one input; X2: two inputs. Each row gives the exported
 // name and the function of the water unit behind it.
@@ -54,10 +52,10 @@
     X2(KX_WS_IF97_PrPT_, KX_WS_IF97_PrPT)   
 
 #define KX_WS_IF97_400_DECLARE0(E, F) \
-    KX_EXPORT double E(unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double E(unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_WS_IF97_400_DECLARE1(E, F) \
-    KX_EXPORT double E(double A, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double E(double A, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 #define KX_WS_IF97_400_DECLARE2(E, F) \
-    KX_EXPORT double E(double A, double B, unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t* ErrCode);
+    KX_EXPORT double E(double A, double B, unsigned char* ErrMsg, int32_t ErrMsgMax, int32_t* ErrCode);
 
 KX_WS_IF97_400_EXPORT_LIST(KX_WS_IF97_400_DECLARE0, KX_WS_IF97_400_DECLARE1, KX_WS_IF97_400_DECLARE2)
