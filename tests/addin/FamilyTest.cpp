@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
               0.9974739057343425, 1e-15),
         Gives("expansibility_pressure_units", "KX_FLOW_EPS",
               {"OP_CORNER", "100000", "1", "1.4", "0.30040595399188093", "Pa(a)", "kPa"}, 0.9974739057343425, 1e-15),
-        Gives("isa_nozzle_high_reynolds", "KX_FLOW_C", {"ISA1932", "0.2", "0.5", "1e30", ""},
+        // The device's name reads as a cell (column ISA, row 1932): quoted,
+        // as the spreadsheet needs it.
+        Gives("isa_nozzle_high_reynolds", "KX_FLOW_C", {"\"ISA1932\"", "0.2", "0.5", "1e30", ""},
               0.99 - 0.2262 * std::pow(0.5, 4.1), 1e-12),
         Shows("device_by_number", "KX_FLOW_ABBR", {"3"}, Msg("OP_FLANGE")),
         Shows("device_description", "KX_FLOW_DESCR", {"vn"}, Msg("Venturi nozzle")),

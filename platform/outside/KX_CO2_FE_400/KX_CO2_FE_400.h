@@ -4,9 +4,8 @@
 // T in °C, P in bar(a), X 0..1, H in kJ/kg, S in kJ/(kg K); then the message
 // buffer, its capacity and the code.
 // DVPT, KVPT and TCPT give the dynamic viscosity in Pa s, the kinematic
-// viscosity in m2/s and the thermal conductivity in W/(m K).
-// The carbon dioxide fluid has no transport correlation: these three
-// answer 0 with code 0, exactly as its own property functions do.
+// viscosity in m2/s and the thermal conductivity in W/(m K), by the
+// correlations named in this folder's README.
 // Included by the library, its tests and the add-in.
 #pragma once
 
