@@ -50,6 +50,15 @@ double TPureFluid::Fail(std::string_view Fn, std::string_view Text, unsigned cha
     return 0;
 }
 
+bool TPureFluid::LiquidPressureTooHigh(std::string_view Fn, double P, unsigned char* Msg,
+                                       std::int32_t& Code_) const {
+    if (std::isnan(P)) {
+        Fail(Fn, "Pressure is not a number.", Msg, Code_);
+        return true;
+    }
+    return OutOfRange(P, PmaxTSat, ">", Fn, kP, kBar, errPressHigh, Msg, Code_);
+}
+
 void TPureFluid::SetDerivedLimits() {
     unsigned char m[256];
     std::int32_t c = 0;
@@ -241,6 +250,7 @@ double TPureFluid::SPT_L(double P, double T, unsigned char* ErrMsg, std::int32_t
                             std::int32_t& ErrCode) const {                                                  \
         return Frame(#Name, ErrMsg, ErrMsgMax, ErrCode, [&](unsigned char* m, std::int32_t& c) -> double {   \
             if (OutOfRange(P, PsatTMinH_L, "<", #Name, kP, kBar, errPressLow, m, c)) return 0;              \
+            if (LiquidPressureTooHigh(#Name, P, m, c)) return 0;                                             \
             if (OutOfRange(T, TminH_L, "<", #Name, kT, kDegC, errTempLow, m, c)) return 0;                  \
             if (LiquidTest) {                                                                                \
                 const double Ps = Psat(T, m, kMax, c);                                                       \
@@ -319,11 +329,17 @@ double TPureFluid::Bisect(std::string_view Fn, std::string_view Label, double lo
 double TPureFluid::VaporTemperature(TYKind Kind, double P, double y, unsigned char* m, std::int32_t& c) const {
     const bool h = Kind == TYKind::Enthalpy;
     const std::string_view Fn = h ? "TPH_V" : "TPS_V";
-    const double lo = Tsat(P, m, kMax, c);
+    const double Ts = Tsat(P, m, kMax, c);
     if (StepFailed(Fn, "T_Min; ", m, c)) return 0;
+    // Below the saturation pressure of Tmin_V the search starts at Tmin_V:
+    // the saturated vapour is outside the vapour equation there.
+    const bool belowSaturatedVapour = P < PsatTminV;
+    const double lo = belowSaturatedVapour ? Tmin_V : Ts;
     // Only the failure of these two counts; y is not compared with them.
-    h ? HPX(P, 1, m, kMax, c) : SPX(P, 1, m, kMax, c);
-    if (StepFailed(Fn, h ? "H_Min; " : "S_Min; ", m, c)) return 0;
+    if (!belowSaturatedVapour) {
+        h ? HPX(P, 1, m, kMax, c) : SPX(P, 1, m, kMax, c);
+        if (StepFailed(Fn, h ? "H_Min; " : "S_Min; ", m, c)) return 0;
+    }
     h ? HPT_V(P, Tmax_V, m, kMax, c) : SPT_V(P, Tmax_V, m, kMax, c);
     if (StepFailed(Fn, h ? "H_Max; " : "S_Max; ", m, c)) return 0;
     return Bisect(Fn, h ? "H_New during iteration; " : "S_New during iteration; ", lo, Tmax_V, y, h ? 1e-6 : 1e-7,
@@ -372,6 +388,8 @@ void TPureFluid::XTPH(double P, double h, double& X, double& T, unsigned char* E
     double x = 0, t = 0;
     Frame("XTPH", ErrMsg, ErrMsgMax, ErrCode, [&](unsigned char* m, std::int32_t& c) -> double {
         if (OutOfRange(P, PsatTMinH_L, "<", "XTPH", kP, kBar, errPressLow, m, c)) return 0;
+        if (LiquidPressureTooHigh("XTPH", P, m, c)) return 0;
+        if (std::isnan(h)) return Fail("XTPH", "Enthalpy is not a number.", m, c);
         const double hMin = HPT_L(TminH_L, m, kMax, c);
         if (StepFailed("XTPH", "H_Min_L; ", m, c)) return 0;
         if (OutOfRange(h, hMin, "<", "XTPH", "Enthalpy", "kJ/kg", errEnthalpyLow, m, c)) return 0;
@@ -395,6 +413,23 @@ void TPureFluid::XTPH(double P, double h, double& X, double& T, unsigned char* E
         const double hMaxV = HPT(P, Tmax_V, m, kMax, c);
         if (StepFailed("XTPH", "H_Max_V; ", m, c)) return 0;
         if (OutOfRange(h, hMaxV, ">", "XTPH", "Enthalpy", "kJ/kg", errEnthalpyHigh, m, c)) return 0;
+        if (P < PsatTminV) {
+            // The saturated vapour at this pressure lies below the vapour
+            // equation's lowest temperature: only a vapour at or above that
+            // temperature can be answered; for any other state this is the
+            // lowest pressure.
+            const double hMinV = HPT_V(P, Tmin_V, m, kMax, c);
+            if (StepFailed("XTPH", "H_Min_V; ", m, c)) return 0;
+            if (h < hMinV) {
+                OutOfRange(P, PsatTminV, "<", "XTPH", kP, kBar, errPressLow, m, c);
+                return 0;
+            }
+            const double Tv = TPH_V(P, h, m, kMax, c);
+            if (StepFailed("XTPH", "T (vapour); ", m, c)) return 0;
+            x = 1;
+            t = Tv;
+            return 0;
+        }
         const double hv = HPX(P, 1, m, kMax, c);
         if (StepFailed("XTPH", "H_Sat_V; ", m, c)) return 0;
         if (h > hv) {
@@ -425,6 +460,7 @@ void TPureFluid::XTPS(double P, double s, double& X, double& T, unsigned char* E
     Frame("XTPS", ErrMsg, ErrMsgMax, ErrCode, [&](unsigned char* m, std::int32_t& c) -> double {
         if (OutOfRange(P, PsatTminV, "<", "XTPS", kP, kBar, errPressLow, m, c)) return 0;
         if (OutOfRange(P, Pmax_V, ">", "XTPS", kP, kBar, errPressHigh, m, c)) return 0;
+        if (std::isnan(s)) return Fail("XTPS", "Entropy is not a number.", m, c);
         const double sMin = SPT_L(P, Tmin_V, m, kMax, c);
         if (StepFailed("XTPS", "S_Min_L; ", m, c)) return 0;
         if (OutOfRange(s, sMin, "<", "XTPS", "Entropy", "kJ/kgK", errEntropyLow, m, c)) return 0;

@@ -139,6 +139,11 @@ protected:
     // After a nested public function: true when it left a message, which
     // then stands under Code + "_" + Fn with the nested code kept.
     bool Reoriginated(std::string_view Fn, unsigned char* Msg) const;
+    // The compressed liquid takes the saturated liquid's value at any
+    // pressure, but not beyond the highest pressure the fluid's equations
+    // know (PmaxTSat, the vapour-pressure equation's critical value): code 5
+    // above it; a pressure that is not a number fails with code 1.
+    bool LiquidPressureTooHigh(std::string_view Fn, double P, unsigned char* Msg, std::int32_t& Code_) const;
     // A fixed failure text: Code + "_" + Fn + "; " + Text, code 1.
     double Fail(std::string_view Fn, std::string_view Text, unsigned char* Msg, std::int32_t& Code_) const;
     // Sets the fields derived from the fluid's own correlations; the fluid's

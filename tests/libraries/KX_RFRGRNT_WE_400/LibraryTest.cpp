@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "tests/libraries/KX_RFRGRNT_WE_400/Exports.h"
@@ -149,6 +150,73 @@ TEST(Ranges, MessagesAndCodes) {
         EXPECT_EQ(c.got.code, c.code) << c.msg;
         EXPECT_EQ(c.got.value, 0) << c.msg;
     }
+}
+
+// Every function that takes a pressure refuses one beyond the highest the
+// fluid's equations know: a compressed liquid up to the vapour-pressure
+// equation's critical value (113.393 bar(a) for ammonia), a vapour up to
+// Pmax_V; a pressure or a flash input that is not a number fails too.
+TEST(Ranges, EveryPressureHasAnUpperBound) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const std::string liquidMax = "Pressure higher than maximum value of 113.393 bar(a).";
+    const TRangeCase cases[] = {
+        {Call2(KX_NH3_WE_DPT_, 1e300, 0), 5, "KX_NH3_WE_DPT; "},
+        {Call2(KX_NH3_WE_DPT_, inf, 0), 5, "KX_NH3_WE_DPT; "},
+        {Call2(KX_NH3_WE_HPT_, 113.3927, 0), 5, "KX_NH3_WE_HPT; "},
+        {Call2(KX_NH3_WE_VPT_, inf, 0), 5, "KX_NH3_WE_VPT; "},
+        {Call2(KX_NH3_WE_XPH_, inf, 831.1), 5, "KX_NH3_WE_XPH; "},
+        {Call2(KX_NH3_WE_TPH_, 1e300, 200), 5, "KX_NH3_WE_TPH; "},
+        {Call2(KX_NH3_WE_DPH_, inf, 200), 5, "KX_NH3_WE_DPH; "},
+        {Call2(KX_NH3_WE_VPH_, inf, 200), 5, "KX_NH3_WE_VPH; "},
+    };
+    for (const TRangeCase& c : cases) {
+        EXPECT_EQ(c.got.msg, c.msg + liquidMax);
+        EXPECT_EQ(c.got.code, c.code) << c.msg;
+        EXPECT_EQ(c.got.value, 0) << c.msg;
+    }
+    const TRangeCase notANumber[] = {
+        {Call2(KX_NH3_WE_DPT_, std::nan(""), 0), 1, "KX_NH3_WE_DPT; Pressure is not a number."},
+        {Call2(KX_R22_WE_XPH_, 3, std::nan("")), 1, "KX_R22_WE_XPH; Enthalpy is not a number."},
+        {Call2(KX_R22_WE_TPS_, 3, std::nan("")), 1, "KX_R22_WE_TPS; Entropy is not a number."},
+    };
+    for (const TRangeCase& c : notANumber) {
+        EXPECT_EQ(c.got.msg, c.msg);
+        EXPECT_EQ(c.got.code, c.code) << c.msg;
+    }
+    // Up to that bound the liquid still answers, as it does above Pmax_V.
+    EXPECT_EQ(Call2(KX_NH3_WE_DPT_, 113.3926, 0).value, Call2(KX_NH3_WE_DTX_, 0, 0).value);
+}
+
+// Between the liquid's lowest pressure and the saturation pressure of the
+// vapour's lowest temperature, a vapour at or above that temperature
+// flashes; any other state there is refused with the lowest pressure at
+// which it could be answered.
+TEST(Flash, VapourBelowTheSaturatedVapoursLowestPressure) {
+    struct TRow {
+        TExport2 HPT, TPH, XPH, DPH, DPT;
+        double P, T;
+    };
+    const TRow rows[] = {
+        {KX_NH3_WE_HPT_, KX_NH3_WE_TPH_, KX_NH3_WE_XPH_, KX_NH3_WE_DPH_, KX_NH3_WE_DPT_, 0.07, -8.5},
+        {KX_NH3_WE_HPT_, KX_NH3_WE_TPH_, KX_NH3_WE_XPH_, KX_NH3_WE_DPH_, KX_NH3_WE_DPT_, 0.0610, -73.149},
+        {KX_R134a_WE_HPT_, KX_R134a_WE_TPH_, KX_R134a_WE_XPH_, KX_R134a_WE_DPH_, KX_R134a_WE_DPT_, 0.02, 40},
+        {KX_R152a_WE_HPT_, KX_R152a_WE_TPH_, KX_R152a_WE_XPH_, KX_R152a_WE_DPH_, KX_R152a_WE_DPT_, 0.028, 150},
+    };
+    for (const TRow& r : rows) {
+        const std::string where = std::to_string(r.P) + " bar " + std::to_string(r.T);
+        const double h = Call2(r.HPT, r.P, r.T).value;
+        const TCallResult t = Call2(r.TPH, r.P, h);
+        EXPECT_EQ(t.code, 0) << where << ": " << t.msg;
+        EXPECT_NEAR(t.value, r.T, 3e-6) << where;
+        EXPECT_EQ(Call2(r.XPH, r.P, h).value, 1) << where;
+        EXPECT_NEAR(Call2(r.DPH, r.P, h).value, Call2(r.DPT, r.P, r.T).value, 1e-9) << where;
+    }
+    // The reported case: a vapour at 0.07 bar(a), about -8.56 °C.
+    EXPECT_NEAR(Call2(KX_NH3_WE_TPH_, 0.07, 1482.54).value, -8.5647, 5e-5);
+    // Below the vapour's lowest temperature at that pressure: refused.
+    const TCallResult gap = Call2(KX_NH3_WE_TPH_, 0.07, 1300);
+    EXPECT_EQ(gap.code, 4);
+    EXPECT_EQ(gap.msg, "KX_NH3_WE_TPH; Pressure lower than minimum value of 0.087 bar(a).");
 }
 
 // ---- choice of phase and flashes --------------------------------------------------
