@@ -126,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
               0.1 / (1 + 1.2e-5 * 1.8 * 100), 1e-15),
         Gives("diameter_back_and_forth", "KX_FLOW_D20_TO_D", {"0.1", "20", "1.7e-5", "", ""}, 0.1),
         Gives("alpha_converted_back", "KX_FLOW_ALPHA", {"68", "1.2e-5", "°F", "1/°F"}, 1.2e-5 / 1.8, 1e-18),
+        // A material of the library's table by name; its coefficient in 1/°F.
+        Gives("alpha_of_a_material_name", "KX_FLOW_ALPHA", {"20", "Carbon steel", "", "1/°F"}, 6.2e-6, 1e-18),
+        // The liquid hydrocarbon density at pressure: crude oil of 850 kg/m3 at
+        // 60 °F and 0 bar(g), at 104 °F (40 °C) and 50 bar(g).
+        Gives("liquid_hydrocarbon_at_pressure", "KX_FLOW_LH_API_DPT",
+              {"50", "104", "0", "850", "0", "60", "0", "A", "", "°F", ""}, 835.7405726, 1e-6),
         Shows("material_name", "KX_FLOW_D_TO_D20", {"0.1", "120", "steel", "", ""},
               Msg("KX_FLOW_D_TO_D20; Material steel is not known; give the mean coefficient of expansion in 1/K.")),
         Gives("mass_from_volume_flow", "KX_FLOW_MVD", {"3600", "2", "m3/h", "", "kg/h"}, 7200, 1e-9),

@@ -301,7 +301,6 @@ const std::map<std::string, std::string> kTextAnswers = {
     {"KX_FLOW_ABBR", "OP_FLANGE"},
     {"KX_FLOW_Check", "OK"},
     {"KX_FLOW_DESCR", "Venturi nozzle"},
-    {"KX_FLOW_LH_API_DPT", "KX_FLOW_LH_API_DPT; Not available in this library."},
 };
 
 // The calls below as a script of the command-line host (kxhost ADDIN -f

@@ -2,15 +2,18 @@
 // (2003): orifice plates with corner, flange and D and D/2 tappings
 // (part 2, the Reader-Harris/Gallagher equation), ISA 1932 and long radius
 // nozzles and Venturi nozzles (part 3), classical Venturi tubes (part 4).
-// A material is given as its mean coefficient of linear expansion (1/K)
-// written as a number; material names answer a message. Liquid hydrocarbon
-// densities by the 15 °C tables of ASTM D1250-80; the API conversion with
-// pressure answers "not available".
+// A material is a name from the table of pipe and primary-device materials
+// below or its mean coefficient of linear expansion (1/K) written as a
+// number. Liquid hydrocarbon densities by the 15 °C tables of ASTM D1250-80
+// and, with pressure, by API MPMS 11.1-2004 (with the compressibility of
+// API MPMS 11.2.1). Every numeric input must be a finite number.
 #include "platform/outside/KX_FLOW_400/KX_FLOW_400.h"
 
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/KX_Utils.h"
 #include "core/PropertyFrame.h"
@@ -73,6 +76,26 @@ const TDevice* FindDevice(const unsigned char* text) {
     return nullptr;
 }
 
+// Mean coefficients of linear expansion (1/K) of pipe and primary-device
+// materials, AGA Report No. 3 Part 1 (API MPMS 14.3.1), given there per °F:
+// carbon steel 6.20e-6, type 304 and 316 stainless steel 9.25e-6, Monel
+// 400 7.95e-6 in/(in °F), times 1.8 here. Names compare trimmed and upper-cased.
+struct TMaterial {
+    const char* Name;
+    double Alpha;
+};
+
+const TMaterial kMaterials[] = {
+    {"CARBON STEEL", 6.20e-6 * 1.8},    {"CS", 6.20e-6 * 1.8},
+    {"STAINLESS STEEL", 9.25e-6 * 1.8}, {"SS", 9.25e-6 * 1.8},
+    {"SS304", 9.25e-6 * 1.8},           {"SS316", 9.25e-6 * 1.8},
+    {"304", 9.25e-6 * 1.8},             {"316", 9.25e-6 * 1.8},
+    {"MONEL", 7.95e-6 * 1.8},           {"MONEL 400", 7.95e-6 * 1.8},
+};
+
+// The temperatures at which the expansion of a material is taken (°C).
+constexpr double kTminMaterial = -200, kTmaxMaterial = 800;
+
 // The checks and messages of one export, origin "KX_FLOW_<name>".
 struct TCall {
     const char* name;
@@ -88,18 +111,40 @@ struct TCall {
         return kx::CheckRange(v, limit, relation, "KX_FLOW", name, what, unit, errRange, m, mx, c);
     }
     bool Positive(double v, const char* what, const char* unit) const { return Range(v, 0, "<=", what, unit); }
+    // True (message and code set) when an input is not a finite number.
+    bool NotFinite(std::initializer_list<std::pair<const char*, double>> inputs) const {
+        for (const auto& [what, v] : inputs)
+            if (!std::isfinite(v)) return Fail(std::string(what) + " is not a finite number.", errRange), true;
+        return false;
+    }
     const TDevice* Device(const unsigned char* text) const {
         const TDevice* d = FindDevice(text);
         if (!d) Fail("Unknown device " + ShortString::fromBuffer(text).str() + ".", errDevice);
         return d;
     }
-    // A mean coefficient of expansion written as a number (1/K).
+    // A material by its name or its mean coefficient of expansion written
+    // as a number (1/K).
     bool Alpha(const unsigned char* text, double& alpha) const {
         const ShortString s = kx::Trim(ShortString::fromBuffer(text));
+        const ShortString key = kx::UpperCase(s);
+        for (const TMaterial& mat : kMaterials)
+            if (key == mat.Name) return alpha = mat.Alpha, true;
         const char* b = s.data();
         auto r = std::from_chars(b, b + s.size(), alpha);
         if (r.ec == std::errc() && r.ptr == b + s.size() && std::isfinite(alpha)) return true;
         Fail("Material " + s.str() + " is not known; give the mean coefficient of expansion in 1/K.", errMaterial);
+        return false;
+    }
+    // The factor 1 + alpha (T - 20) of a diameter at T over the one at
+    // 20 °C; false (message set) outside the materials' temperatures or
+    // where the factor would not be positive.
+    bool Expansion(double T, double alpha, double& factor) const {
+        if (Range(T, kTminMaterial, "<", "Temperature", "\xB0" "C") ||
+            Range(T, kTmaxMaterial, ">", "Temperature", "\xB0" "C"))
+            return false;
+        factor = 1 + alpha * (T - 20);
+        if (factor > 0) return true;
+        Fail("The coefficient of expansion gives no positive diameter at this temperature.", errRange);
         return false;
     }
 };
@@ -109,11 +154,6 @@ double Frame(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t
     std::int32_t scratch = 0;
     return kx::PropertyFrame("KX_FLOW", name, ErrMsg, ErrMsgMax, ErrCode ? ErrCode : &scratch,
                              [&](TMsg m, std::int32_t mx, std::int32_t& c) { return body(TCall{name, m, mx, c}); });
-}
-
-double NotAvailable(const char* name, TMsg ErrMsg, std::int32_t ErrMsgMax) {
-    return Frame(name, ErrMsg, ErrMsgMax, nullptr,
-                 [](const TCall& k) { return k.Fail("Not available in this library.", errNotAvailable); });
 }
 
 // Discharge coefficient at the pipe Reynolds number, D in m.
@@ -172,17 +212,20 @@ bool Measure(const TCall& k, const unsigned char* Device, kx::TD1Table* Cal, dou
              double DV, double K, double D20Pipe, double D20Dev, const unsigned char* PipeMat,
              const unsigned char* DevMat, TMeasurement& out) {
     const TDevice* dev = k.Device(Device);
-    double aPipe = 0, aDev = 0;
+    double aPipe = 0, aDev = 0, fPipe = 0, fDev = 0;
     if (!dev || !k.Alpha(PipeMat, aPipe) || !k.Alpha(DevMat, aDev)) return false;
-    if (k.Positive(P, "Pressure", "bar(a)") || k.Positive(DP, "Pressure Differential", "mbar") ||
+    if (k.NotFinite({{"Pressure", P}, {"Temperature", T}, {"Pressure Differential", DP}, {"Density", Rho},
+                     {"Dynamic Viscosity", DV}, {"Isentropic Exponent", K}, {"Pipe Diameter", D20Pipe},
+                     {"Device Diameter", D20Dev}}) ||
+        !k.Expansion(T, aPipe, fPipe) || !k.Expansion(T, aDev, fDev) || k.Positive(P, "Pressure", "bar(a)") || k.Positive(DP, "Pressure Differential", "mbar") ||
         k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") || k.Positive(Rho, "Density", "kg/m3") ||
         k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Range(K, 1, "<=", "Isentropic Exponent", "-") ||
         k.Positive(D20Pipe, "Pipe Diameter", "m") || k.Positive(D20Dev, "Device Diameter", "m") ||
         k.Range(D20Dev, D20Pipe, ">=", "Device Diameter", "m"))
         return false;
     out.device = dev;
-    out.D = D20Pipe * (1 + aPipe * (T - 20));
-    out.d = D20Dev * (1 + aDev * (T - 20));
+    out.D = D20Pipe * fPipe;
+    out.d = D20Dev * fDev;
     out.beta = out.d / out.D;
     if (!(out.beta > 0 && out.beta < 1)) return k.Fail("The opening ratio is outside 0 to 1.", errRange), false;
     out.eps = Expansibility(*dev, out.beta, P, DP / 1000, K);
@@ -250,39 +293,55 @@ KX_EXPORT void KX_FLOW_Get_Device_Descr_(unsigned char* Result, KX_Text Device, 
     });
 }
 
-KX_EXPORT double KX_FLOW_ALPHA_(double, KX_Text Material, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+// The material's mean coefficient of expansion, the same at every
+// temperature of the table's range.
+KX_EXPORT double KX_FLOW_ALPHA_(double T, KX_Text Material, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                                 std::int32_t* ErrCode) {
     return Frame("ALPHA", ErrMsg, ErrMsgMax, ErrCode, [&](const TCall& k) {
-        double a = 0;
-        return k.Alpha(Material, a) ? a : 0.0;
+        double a = 0, f = 0;
+        if (k.NotFinite({{"Temperature", T}}) || !k.Alpha(Material, a) || !k.Expansion(T, a, f)) return 0.0;
+        return a;
     });
 }
 
+namespace {
+
+// A diameter D at T to 20 °C (Inverse) or at 20 °C to T.
+double DiameterAt(const char* name, double D, double T, KX_Text Material, bool Inverse, TMsg ErrMsg,
+                  std::int32_t ErrMsgMax) {
+    return Frame(name, ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        double a = 0, f = 0;
+        if (k.NotFinite({{"Diameter", D}, {"Temperature", T}}) || k.Positive(D, "Diameter", "m") ||
+            !k.Alpha(Material, a) || !k.Expansion(T, a, f))
+            return 0.0;
+        return Inverse ? D / f : D * f;
+    });
+}
+
+}  // namespace
+
 KX_EXPORT double KX_FLOW_D_TO_D20_(double D, double T, KX_Text Material, KX_FLOW_MSG) {
     (void)ErrCode;
-    return Frame("D_TO_D20", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        double a = 0;
-        return k.Alpha(Material, a) ? D / (1 + a * (T - 20)) : 0.0;
-    });
+    return DiameterAt("D_TO_D20", D, T, Material, true, ErrMsg, ErrMsgMax);
 }
 
 KX_EXPORT double KX_FLOW_D20_TO_D_(double D, double T, KX_Text Material, KX_FLOW_MSG) {
     (void)ErrCode;
-    return Frame("D20_TO_D", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        double a = 0;
-        return k.Alpha(Material, a) ? D * (1 + a * (T - 20)) : 0.0;
-    });
+    return DiameterAt("D20_TO_D", D, T, Material, false, ErrMsg, ErrMsgMax);
 }
 
 KX_EXPORT double KX_FLOW_BETA_(KX_Text Device, double T, double D20Pipe, double D20Dev, KX_Text PipeMaterial,
                                KX_Text DeviceMaterial, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("BETA", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        double ap = 0, ad = 0;
-        if (!k.Device(Device) || !k.Alpha(PipeMaterial, ap) || !k.Alpha(DeviceMaterial, ad) ||
-            k.Positive(D20Pipe, "Pipe Diameter", "m") || k.Positive(D20Dev, "Device Diameter", "m"))
+        double ap = 0, ad = 0, fp = 0, fd = 0;
+        if (!k.Device(Device) ||
+            k.NotFinite({{"Temperature", T}, {"Pipe Diameter", D20Pipe}, {"Device Diameter", D20Dev}}) ||
+            !k.Alpha(PipeMaterial, ap) || !k.Alpha(DeviceMaterial, ad) || !k.Expansion(T, ap, fp) ||
+            !k.Expansion(T, ad, fd) || k.Positive(D20Pipe, "Pipe Diameter", "m") ||
+            k.Positive(D20Dev, "Device Diameter", "m"))
             return 0.0;
-        return D20Dev * (1 + ad * (T - 20)) / (D20Pipe * (1 + ap * (T - 20)));
+        return D20Dev * fd / (D20Pipe * fp);
     });
 }
 
@@ -290,7 +349,9 @@ KX_EXPORT double KX_FLOW_EPS_(KX_Text Device, double P, double DP, double K, dou
     (void)ErrCode;
     return Frame("EPS", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
         const TDevice* d = k.Device(Device);
-        if (!d || k.Positive(P, "Pressure", "bar(a)") || k.Range(DP, 0, "<", "Pressure Differential", "mbar") ||
+        if (!d ||
+            k.NotFinite({{"Pressure", P}, {"Pressure Differential", DP}, {"Isentropic Exponent", K}, {"Beta", Beta}}) ||
+            k.Positive(P, "Pressure", "bar(a)") || k.Range(DP, 0, "<", "Pressure Differential", "mbar") ||
             k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") ||
             k.Range(K, 1, "<=", "Isentropic Exponent", "-") || k.Range(Beta, 0, "<=", "Beta", "-") ||
             k.Range(Beta, 1, ">=", "Beta", "-"))
@@ -302,8 +363,11 @@ KX_EXPORT double KX_FLOW_EPS_(KX_Text Device, double P, double DP, double K, dou
 KX_EXPORT double KX_FLOW_Re_(KX_Text Device, double M, double DV, double DPipe, double DDev, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("Re", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        if (!k.Device(Device) || k.Positive(DV, "Dynamic Viscosity", "Pa.s") ||
-            k.Positive(DPipe, "Pipe Diameter", "m") || k.Positive(DDev, "Device Diameter", "m"))
+        if (!k.Device(Device) ||
+            k.NotFinite({{"Mass Flow", M}, {"Dynamic Viscosity", DV}, {"Pipe Diameter", DPipe},
+                         {"Device Diameter", DDev}}) ||
+            k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Positive(DPipe, "Pipe Diameter", "m") ||
+            k.Positive(DDev, "Device Diameter", "m"))
             return 0.0;
         return Reynolds(M, DV, DPipe);  // the pipe Reynolds number of the standard
     });
@@ -312,7 +376,9 @@ KX_EXPORT double KX_FLOW_Re_(KX_Text Device, double M, double DV, double DPipe, 
 KX_EXPORT double KX_FLOW_Re_D_(double M, double DV, double D, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("Re_D", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        if (k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Positive(D, "Diameter", "m")) return 0.0;
+        if (k.NotFinite({{"Mass Flow", M}, {"Dynamic Viscosity", DV}, {"Diameter", D}}) ||
+            k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Positive(D, "Diameter", "m"))
+            return 0.0;
         return Reynolds(M, DV, D);
     });
 }
@@ -321,7 +387,10 @@ KX_EXPORT double KX_FLOW_C_MEAS_(KX_Text Device, double M, double Beta, double E
                                  KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("C_MEAS", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        if (!k.Device(Device) || k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
+        if (!k.Device(Device) ||
+            k.NotFinite({{"Mass Flow", M}, {"Beta", Beta}, {"Expansibility", Eps}, {"Device Diameter", DDev},
+                         {"Density", Rho}, {"Pressure Differential", DP}}) ||
+            k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
             k.Positive(Eps, "Expansibility", "-") || k.Positive(DDev, "Device Diameter", "m") ||
             k.Positive(Rho, "Density", "kg/m3") || k.Positive(DP, "Pressure Differential", "mbar"))
             return 0.0;
@@ -333,6 +402,7 @@ KX_EXPORT double KX_FLOW_C_CAL_(double Re, kx::TD1Table** Table, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("C_CAL", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
         if (!Table || !*Table) return k.Fail("No calibration table.", errRange);
+        if (k.NotFinite({{"Reynolds Number", Re}})) return 0.0;
         std::int32_t code = 0;
         return (*Table)->LinearInterpolation(Re, false, "KX_FLOW_C_CAL", k.m, k.mx, code);
     });
@@ -342,7 +412,8 @@ KX_EXPORT double KX_FLOW_C_(KX_Text Device, double Beta, double Re, double DPipe
     (void)ErrCode;
     return Frame("C", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
         const TDevice* d = k.Device(Device);
-        if (!d || k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
+        if (!d || k.NotFinite({{"Beta", Beta}, {"Reynolds Number", Re}, {"Pipe Diameter", DPipe}}) ||
+            k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
             k.Positive(Re, "Reynolds Number", "-") || k.Positive(DPipe, "Pipe Diameter", "m"))
             return 0.0;
         return Discharge(*d, Beta, Re, DPipe);
@@ -390,7 +461,8 @@ KX_EXPORT double KX_FLOW_PLOSS_(KX_Text Device, double C, double Beta, double DP
     (void)ErrCode;
     return Frame("PLOSS", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
         const TDevice* d = k.Device(Device);
-        if (!d || k.Positive(C, "Discharge Coefficient", "-") || k.Range(Beta, 0, "<=", "Beta", "-") ||
+        if (!d || k.NotFinite({{"Discharge Coefficient", C}, {"Beta", Beta}, {"Pressure Differential", DP}}) ||
+            k.Positive(C, "Discharge Coefficient", "-") || k.Range(Beta, 0, "<=", "Beta", "-") ||
             k.Range(Beta, 1, ">=", "Beta", "-"))
             return 0.0;
         if (d->Kind == TKind::Venturi || d->Kind == TKind::VenturiNozzle)
@@ -406,7 +478,10 @@ KX_EXPORT double KX_FLOW_DM_(KX_Text Device, double Beta, double DPipe, double R
     (void)ErrCode;
     return Frame("DM", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
         const TDevice* d = k.Device(Device);
-        if (!d || k.Range(Beta, 0.1, "<", "Beta", "-") || k.Range(Beta, 0.75, ">", "Beta", "-") ||
+        if (!d ||
+            k.NotFinite({{"Beta", Beta}, {"Pipe Diameter", DPipe}, {"Reynolds Number", Re}, {"Isentropic Exponent", K},
+                         {"Pressure", P}, {"Pressure Differential", DP}}) ||
+            k.Range(Beta, 0.1, "<", "Beta", "-") || k.Range(Beta, 0.75, ">", "Beta", "-") ||
             k.Positive(DPipe, "Pipe Diameter", "m") || k.Positive(P, "Pressure", "bar(a)") ||
             k.Range(K, 1, "<=", "Isentropic Exponent", "-"))
             return 0.0;
@@ -423,7 +498,9 @@ KX_EXPORT double KX_FLOW_DM_(KX_Text Device, double Beta, double DPipe, double R
 KX_EXPORT double KX_FLOW_MVD_(double V, double Rho, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("MVD", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        return k.Range(Rho, 0, "<", "Density", "kg/m3") ? 0.0 : V * Rho;
+        return k.NotFinite({{"Volume Flow", V}, {"Density", Rho}}) || k.Range(Rho, 0, "<", "Density", "kg/m3")
+                   ? 0.0
+                   : V * Rho;
     });
 }
 
@@ -469,7 +546,8 @@ KX_EXPORT double KX_FLOW_LH_DIN_DT_(double T, double Do, double To, KX_Text Grou
     (void)ErrCode;
     return Frame("LH_DIN_DT", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
         const ShortString group = Upper(Group);
-        if (k.Positive(Do, "Observed Density", "kg/m3") || k.Range(To, -50, "<", "Observed Temperature", "\xB0" "C") ||
+        if (k.NotFinite({{"Temperature", T}, {"Observed Density", Do}, {"Observed Temperature", To}}) ||
+            k.Positive(Do, "Observed Density", "kg/m3") || k.Range(To, -50, "<", "Observed Temperature", "\xB0" "C") ||
             k.Range(To, 150, ">", "Observed Temperature", "\xB0" "C") ||
             k.Range(T, -50, "<", "Temperature", "\xB0" "C") || k.Range(T, 150, ">", "Temperature", "\xB0" "C"))
             return 0.0;
@@ -489,7 +567,136 @@ KX_EXPORT double KX_FLOW_LH_DIN_DT_(double T, double Do, double To, KX_Text Grou
     });
 }
 
-KX_EXPORT double KX_FLOW_LH_API_DPT_(double, double, double, double, double, double, double, KX_Text, KX_FLOW_MSG) {
+// Liquid hydrocarbons at 60 °F and 0 psig reference, API MPMS 11.1-2004
+// (ASTM D1250-04): the thermal expansion factor
+// alpha60 = K0/rho*^2 + K1/rho* + K2 of the commodity group (or given, for
+// special applications), evaluated on the IPTS-68 basis its coefficients
+// were fitted on; the correction for temperature
+// CTL = exp(-alpha60 dt (1 + 0.8 alpha60 (dt + delta60))), dt = t* - 60.0068749 °F;
+// the scaled compressibility of API MPMS 11.2.1 as 11.1 gives it,
+// Fp = exp(-1.9947 + 0.00013427 t* + (793920 + 2326 t*) / rho*^2) (1e-5/psi),
+// and the correction for pressure CPL = 1 / (1 - 1e-5 Fp (P - Pe)), with
+// the equilibrium vapour pressure Pe taken as 0 where it is below
+// atmospheric. Temperatures in °F, pressures in psig, densities in kg/m3.
+namespace {
+
+constexpr double kDelta60 = 0.01374979547;    // °F, 60 °F ITS-90 against IPTS-68
+constexpr double kT60Ipts68 = 60.0068749;     // °F
+constexpr double kBarPerPsi = 0.06894757;     // bar(g) per psig
+
+struct TCommodity {
+    double K0, K1, K2;
+    double RhoMin, RhoMax;  // range of rho60, kg/m3
+};
+
+// The commodity groups of API MPMS 11.1-2004, Table 1 (K0, K1, K2 and the
+// base densities they cover); refined products by density.
+constexpr TCommodity kCrude{341.0957, 0, 0, 610.6, 1163.5};
+constexpr TCommodity kGasolines{192.4571, 0.2438, 0, 610.6, 770.3520};
+constexpr TCommodity kTransition{1489.0670, 0, -0.00186840, 770.3520, 787.5195};
+constexpr TCommodity kJetFuels{330.3010, 0, 0, 787.5195, 838.3127};
+constexpr TCommodity kFuelOils{103.8720, 0.2701, 0, 838.3127, 1163.5};
+constexpr TCommodity kLubricatingOils{0, 0.34878, 0, 800.9, 1163.5};
+
+// ITS-90 °C to IPTS-68 °F, as 11.1.5.3 of the standard converts.
+double Ipts68Fahrenheit(double tC) {
+    constexpr double a[] = {-0.148759, -0.267408, 1.080760, 1.269056, -4.089591, -1.871251, 7.438081, -3.536296};
+    const double tau = tC / 630;
+    double sum = 0;
+    for (int i = 7; i >= 0; --i) sum = sum * tau + a[i];
+    return 1.8 * (tC - sum * tau) + 32;
+}
+
+// The group's coefficients: a letter A (crude oils), B (refined products,
+// by the base density), D (lubricating oils), or alpha60 in 1/°F written as
+// a number (special applications, 230e-6 to 930e-6).
+struct TGroup {
+    char Letter = 0;  // 0 for a given alpha60
+    double Alpha60 = 0;
+    // The coefficients at rho60; refined products pick theirs by density.
+    TCommodity At(double rho60) const {
+        switch (Letter) {
+            case 'A':
+                return kCrude;
+            case 'D':
+                return kLubricatingOils;
+            case 'B':
+                return rho60 < kGasolines.RhoMax    ? kGasolines
+                       : rho60 < kTransition.RhoMax ? kTransition
+                       : rho60 < kJetFuels.RhoMax   ? kJetFuels
+                                                     : kFuelOils;
+        }
+        return {0, 0, Alpha60, 0, 1e300};
+    }
+};
+
+bool ReadGroup(const TCall& k, const ShortString& text, TGroup& g) {
+    if (text == "A" || text == "B" || text == "D") return g.Letter = text[0], true;
+    const char* b = text.data();
+    auto r = std::from_chars(b, b + text.size(), g.Alpha60);
+    if (r.ec != std::errc() || r.ptr != b + text.size()) {
+        k.Fail("Unknown hydrocarbon group " + text.str() + "; A, B, D or alpha60 in 1/\xB0" "F.", errDevice);
+        return false;
+    }
+    return !k.NotFinite({{"Alpha60", g.Alpha60}}) && !k.Range(g.Alpha60, 230e-6, "<", "Alpha60", "1/\xB0" "F") &&
+           !k.Range(g.Alpha60, 930e-6, ">", "Alpha60", "1/\xB0" "F");
+}
+
+// CTL x CPL at t (°C), P and Pe (psig) for the base density rho60.
+double Ctpl(const TCommodity& c, double rho60, double tC, double Ppsig, double PePsig) {
+    const double A = kDelta60 / 2 * ((c.K0 / rho60 + c.K1) / rho60 + c.K2);
+    const double B = (2 * c.K0 + c.K1 * rho60) / (c.K0 + (c.K1 + c.K2 * rho60) * rho60);
+    const double rhoStar = rho60 * (1 + (std::exp(A * (1 + 0.8 * A)) - 1) / (1 + A * (1 + 1.6 * A) * B));
+    const double alpha60 = (c.K0 / rhoStar + c.K1) / rhoStar + c.K2;
+    const double tStar = Ipts68Fahrenheit(tC), dt = tStar - kT60Ipts68;
+    const double ctl = std::exp(-alpha60 * dt * (1 + 0.8 * alpha60 * (dt + kDelta60)));
+    const double Fp = std::exp(-1.9947 + 0.00013427 * tStar + (793920 + 2326 * tStar) / (rhoStar * rhoStar));
+    const double cpl = 1 / (1 - 1e-5 * Fp * (Ppsig - std::fmax(PePsig, 0)));
+    return ctl * cpl;
+}
+
+}  // namespace
+
+// Density (kg/m3) at T, P with vapour pressure Pv of a liquid hydrocarbon
+// observed at Do, To, Po with vapour pressure Pvo: the base density by
+// successive substitution, then its correction to (T, P). °C, bar(g).
+KX_EXPORT double KX_FLOW_LH_API_DPT_(double P, double T, double Pv, double Do, double Po, double To, double Pvo,
+                                     KX_Text GroupAlpha60, KX_FLOW_MSG) {
     (void)ErrCode;
-    return NotAvailable("LH_API_DPT", ErrMsg, ErrMsgMax);
+    return Frame("LH_API_DPT", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
+        TGroup g;
+        if (k.NotFinite({{"Pressure", P}, {"Temperature", T}, {"Vapour Pressure", Pv}, {"Observed Density", Do},
+                         {"Observed Pressure", Po}, {"Observed Temperature", To},
+                         {"Observed Vapour Pressure", Pvo}}) ||
+            !ReadGroup(k, Upper(GroupAlpha60), g))
+            return 0.0;
+        // The standard's limits: -58 to 302 °F, 0 to 1500 psig, observed
+        // densities 470.5 to 1201.8 kg/m3; a liquid at least at its
+        // vapour pressure.
+        constexpr double Pmax = 1500 * kBarPerPsi;
+        auto temperature = [&](double t, const char* what) {
+            return k.Range(t, -50, "<", what, "\xB0" "C") || k.Range(t, 150, ">", what, "\xB0" "C");
+        };
+        auto pressure = [&](double p, double pe, const char* what) {
+            return k.Range(p, std::fmax(pe, 0), "<", what, "bar(g)") || k.Range(p, Pmax, ">", what, "bar(g)");
+        };
+        if (temperature(T, "Temperature") || temperature(To, "Observed Temperature") ||
+            pressure(P, Pv, "Pressure") || pressure(Po, Pvo, "Observed Pressure") ||
+            k.Range(Do, 470.5, "<", "Observed Density", "kg/m3") || k.Range(Do, 1201.8, ">", "Observed Density", "kg/m3"))
+            return 0.0;
+        const double po = Po / kBarPerPsi, pvo = Pvo / kBarPerPsi;
+        double rho60 = Do;
+        for (int i = 0; i < 100; ++i) {
+            const double next = Do / Ctpl(g.At(rho60), rho60, To, po, pvo);
+            if (std::fabs(next - rho60) <= 1e-12 * rho60) {
+                const TCommodity c = g.At(next);
+                if (k.Range(next, c.RhoMin, "<", "Density at 60 \xB0" "F", "kg/m3") ||
+                    k.Range(next, c.RhoMax, ">", "Density at 60 \xB0" "F", "kg/m3"))
+                    return 0.0;
+                return next * Ctpl(c, next, T, P / kBarPerPsi, Pv / kBarPerPsi);
+            }
+            rho60 = next;
+        }
+        return k.Fail("No convergence of the density at 60 \xB0" "F.", kx::errNoConvergence);
+    });
 }
