@@ -30,17 +30,29 @@ double PropertyFrame(std::string_view libCode, std::string_view name, unsigned c
     double result = 0;
     msg[0] = 0;
 
+    // Only the trapped flags need a clean start: a fault is told by them
+    // alone. The caller's inexact or underflow flag may stay raised during
+    // the call (nothing reads them), which saves a status write per call.
     const int callerFlags = FpFlags();
-    if (callerFlags) FpClear();
+    if (callerFlags & kTrappedFlags) FpClearFlags(callerFlags & kTrappedFlags);
     bool fault = false;
     try {
         result = body(msg, max, code);
-        if (code == 0) FpCheck();
     } catch (...) {
         fault = true;
     }
-    if (code == 0 && !std::isfinite(result)) fault = true;
-    if (fault || (code != 0 && msg[0] == 0 && max > 0)) {
+#if defined(__x86_64__)
+    // The result is formed before the status word is read: the compiler
+    // does not order arithmetic against the status word by itself.
+    __asm__ volatile("" : "+x"(result));
+#endif
+    // One look at the status word tells a trapped fault of a body that
+    // answered (as FpCheck would) and whether the caller's flags need
+    // writing back.
+    const int flags = FpFlags();
+    if (code == 0 && ((flags & kTrappedFlags) || !std::isfinite(result))) fault = true;
+    const bool generic = fault || (code != 0 && msg[0] == 0 && max > 0);
+    if (generic) {
         // An exception, a fault or a failure without its own text: the
         // generic message. A body that failed with its own message keeps it.
         code = code == 0 || fault ? 1 : code;
@@ -50,8 +62,7 @@ double PropertyFrame(std::string_view libCode, std::string_view name, unsigned c
     }
     if (code != 0) result = 0;
     if (ErrCode) *ErrCode = code;
-    FpClear();
-    FpRaiseFlags(callerFlags);
+    if (generic || flags != callerFlags) FpRestoreFlags(callerFlags);
     return result;
 }
 

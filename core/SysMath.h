@@ -48,6 +48,23 @@ inline void FpRaiseFlags(int bits) {
 #endif
 
 inline void FpClear() { FpClearFlags(FE_ALL_EXCEPT); }
+
+// Sets the status flags to exactly `bits`. Nearly every computation raises
+// the inexact flag, so the flags after a call seldom differ from a caller's
+// that already holds it: the status word is written only when they differ.
+#if defined(__x86_64__)
+inline void FpRestoreFlags(int bits) {
+    const unsigned csr = _mm_getcsr();
+    const unsigned want = static_cast<unsigned>(bits & FE_ALL_EXCEPT);
+    if ((csr & FE_ALL_EXCEPT) != want) _mm_setcsr((csr & ~static_cast<unsigned>(FE_ALL_EXCEPT)) | want);
+}
+#else
+inline void FpRestoreFlags(int bits) {
+    const int now = FpFlags();
+    if (now & ~bits) FpClearFlags(now & ~bits);
+    FpRaiseFlags(bits & ~now);
+}
+#endif
 // Throws EMathError (and clears the flags) when an invalid operation, a
 // division by zero or an overflow has been raised since the last clear.
 inline void FpCheck() {

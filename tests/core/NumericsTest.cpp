@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 
@@ -186,4 +187,28 @@ TEST(PropertyFrame, TranslatesEveryFailure) {
     EXPECT_EQ(code, 3);
     EXPECT_EQ(kx::PropertyFrame("KX_T_F", nullptr, 255, nullptr,
                                 [](unsigned char*, int32_t, int32_t& c) { c = 1; return 0.0; }), 0);
+}
+
+// The caller's status flags come back exactly as they were, whatever the
+// body raised; a trapped flag pending from before the call is not blamed on
+// the body.
+TEST(PropertyFrame, KeepsTheCallersStatusFlags) {
+    unsigned char buf[256];
+    int32_t code = -1;
+    volatile double zero = 0, third = 1.0 / 3;
+    auto inexact = [&](unsigned char*, int32_t, int32_t&) { return third * 3.1; };
+    auto fault = [&](unsigned char*, int32_t, int32_t&) { return 1 / zero; };
+    const int callerSets[] = {0, FE_INEXACT, FE_INVALID, FE_INVALID | FE_DIVBYZERO | FE_INEXACT};
+    for (int caller : callerSets) {
+        for (bool faults : {false, true}) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            std::feraiseexcept(caller);
+            const double r = faults ? kx::PropertyFrame("KX_T_F", buf, 255, &code, fault)
+                                    : kx::PropertyFrame("KX_T_F", buf, 255, &code, inexact);
+            EXPECT_EQ(code, faults ? 1 : 0) << caller;
+            EXPECT_EQ(r == 0, faults) << caller;
+            EXPECT_EQ(std::fetestexcept(FE_ALL_EXCEPT), caller) << caller << " " << faults;
+        }
+    }
+    std::feclearexcept(FE_ALL_EXCEPT);
 }
