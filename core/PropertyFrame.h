@@ -41,11 +41,7 @@ double PropertyFrame(std::string_view libCode, std::string_view name, unsigned c
     } catch (...) {
         fault = true;
     }
-#if defined(__x86_64__)
-    // The result is formed before the status word is read: the compiler
-    // does not order arithmetic against the status word by itself.
-    __asm__ volatile("" : "+x"(result));
-#endif
+    FpSettle(result);
     // One look at the status word tells a trapped fault of a body that
     // answered (as FpCheck would) and whether the caller's flags need
     // writing back.

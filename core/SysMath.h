@@ -49,6 +49,17 @@ inline void FpRaiseFlags(int bits) {
 
 inline void FpClear() { FpClearFlags(FE_ALL_EXCEPT); }
 
+// Makes x formed before the status word is next read: the compiler does not
+// order arithmetic against the status word by itself, so the last steps of
+// a computation could otherwise run after its flags were looked at.
+inline void FpSettle(double& x) {
+#if defined(__x86_64__)
+    __asm__ volatile("" : "+x"(x));
+#else
+    __asm__ volatile("" : "+g"(x));
+#endif
+}
+
 // Sets the status flags to exactly `bits`. Nearly every computation raises
 // the inexact flag, so the flags after a call seldom differ from a caller's
 // that already holds it: the status word is written only when they differ.

@@ -53,8 +53,9 @@ enum class TProp { Z, D, V, H, S, Cp, Cv, K, W, JTC };
 // range, solve for the density, evaluate.
 double PropertyPT(const char* fn, TProp prop, double P, double T, const double* Comp, unsigned char* ErrMsg,
                   std::int32_t ErrMsgMax, std::int32_t* ErrCode) {
-    const ShortString origin = ShortString(kLib.Code) + "_" + fn;
-    return GasFrame(origin.view(), kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
+    // the origin of a message, put together only when there is one
+    auto origin = [&] { return ShortString(kLib.Code) + "_" + fn; };
+    return GasFrame(kLib.Code, fn, kUnknownError, ErrMsg, ErrMsgMax, ErrCode,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const TNGReduced x = NGLump(NGCopyComp(Comp));
                         if (NGCheckPT(kLib, fn, P, T, kTMin, kTMax, kPMax, msg, max, code)) return 0;
@@ -64,7 +65,7 @@ double PropertyPT(const char* fn, TProp prop, double P, double T, const double* 
                         gerg::MakeTauTerms(m, m.Tr / TK, terms);
                         const double c = gerg::SolveDensity(m, terms, P, T, msg, max, code);
                         if (!MsgEmpty(msg)) {
-                            PrefixMsg(msg, max, origin.view());
+                            PrefixMsg(msg, max, origin().view());
                             return 0;
                         }
                         if (prop == TProp::D) return c * m.M;

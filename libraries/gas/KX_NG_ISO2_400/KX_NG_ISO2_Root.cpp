@@ -1,5 +1,8 @@
 #include "KX_NG_ISO2_Root.h"
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -12,6 +15,16 @@ namespace kx::gas::gerg {
 
 namespace {
 
+// τ^t = τ^(k/40) as the product of a whole power, an index into the table
+// τ^-1, 1, τ, τ², ..., and a fractional one τ^(r/40).
+struct TSplit {
+    int whole, part;
+};
+TSplit Split(int t40) {
+    const int q = t40 >= 0 ? t40 / 40 : -1;
+    return {q + 1, t40 - 40 * q};
+}
+
 // Tables derived once from the published data: the pair factors of the
 // reducing functions in both orientations and, for every term, the index of
 // its temperature exponent among the distinct exponents, so that a τ^t
@@ -23,7 +36,7 @@ struct TDerived {
     double bt2[kNGSlots][kNGSlots], ct[kNGSlots][kNGSlots];
     int depOf[kNGSlots][kNGSlots];           // index into Departures, or -1
     std::vector<double> tValues;             // distinct exponents
-    std::vector<int> t40;                    // each as a whole multiple of 1/40
+    std::vector<TSplit> split;               // each as a whole multiple of 1/40, split
     std::array<std::array<int, 24>, kNGSlots> pureT;
     std::array<std::array<int, 12>, 15> depT;
     std::vector<TDepartureTerm> expSets;     // distinct (d, η, ε, β, γ) of exponential terms
@@ -45,7 +58,23 @@ struct TDerived {
     // weight of its pairs.
     std::vector<int> functionPair;           // a pair (index into Departures) that uses the function
     int functionOf[15];
+    // The exponents (indices into tValues) of each family and of each
+    // departure function as a set, and how far into the tables of whole
+    // and fractional powers they reach: a mixture forms only the powers of
+    // τ its terms use.
+    struct TExponents {
+        std::uint64_t set[2] = {0, 0};
+        int maxWhole = 1, maxPart = 1;
+    };
+    std::vector<TExponents> familyT, functionT;
 };
+
+void Add(const TDerived& g, TDerived::TExponents& e, int k) {
+    e.set[k / 64] |= std::uint64_t{1} << (k % 64);
+    const TSplit s = g.split[static_cast<std::size_t>(k)];
+    e.maxWhole = std::max(e.maxWhole, s.whole);
+    e.maxPart = std::max(e.maxPart, s.part);
+}
 
 int TIndex(std::vector<double>& v, double t) {
     for (std::size_t k = 0; k < v.size(); ++k)
@@ -85,7 +114,7 @@ TDerived Derive() {
         for (std::size_t n = 0; n < PureTerms[i].size(); ++n) g.pureT[i][n] = TIndex(g.tValues, PureTerms[i][n].t);
     // Every published exponent is a multiple of 1/8 or 1/20: τ^t is formed
     // as a whole power of τ^(1/40).
-    for (double t : g.tValues) g.t40.push_back(static_cast<int>(std::lround(40 * t)));
+    for (double t : g.tValues) g.split.push_back(Split(static_cast<int>(std::lround(40 * t))));
     for (int i = 0; i < kNGSlots; ++i) {
         const auto& rows = PureTerms[i];
         int found = -1;
@@ -130,6 +159,15 @@ TDerived Derive() {
                                (r.d - 2 * r.eta * de - r.beta);
             }
         }
+    }
+    g.familyT.resize(g.families.size());
+    for (std::size_t f = 0; f < g.families.size(); ++f)
+        for (std::size_t k = 0; k < g.families[f].rows.size(); ++k)
+            Add(g, g.familyT[f], g.pureT[g.families[f].members[0]][k]);
+    g.functionT.resize(g.functionPair.size());
+    for (std::size_t f = 0; f < g.functionPair.size(); ++f) {
+        const int k = g.functionPair[f];
+        for (std::size_t n = 0; n < Departures[k].terms.size(); ++n) Add(g, g.functionT[f], g.depT[k][n]);
     }
     for (int k = 0; k < static_cast<int>(Departures.size()); ++k) {
         const TDeparture& d = Departures[k];
@@ -219,19 +257,38 @@ void AddToBin(std::array<TBin, N>& bins, int& count, int (&slot)[64], int key, d
 
 void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
     const TDerived& g = Derived();
-    // τ^t of every exponent t = k/40 as τ^(k div 40) τ^((k mod 40)/40)
+    // The families present and the departure functions with their total
+    // weight; then the exponents their terms use, each once.
+    bool used[kNGSlots] = {};
+    for (int a = 0; a < m.count; ++a) used[g.familyOf[m.present[a]]] = true;
+    double weight[15] = {};
+    for (int a = 0; a < m.depCount; ++a) weight[g.functionOf[m.dep[a]]] += m.depW[a];
+    TDerived::TExponents e;
+    auto need = [&](const TDerived::TExponents& f) {
+        e.set[0] |= f.set[0], e.set[1] |= f.set[1];
+        e.maxWhole = std::max(e.maxWhole, f.maxWhole);
+        e.maxPart = std::max(e.maxPart, f.maxPart);
+    };
+    for (std::size_t f = 0; f < g.families.size(); ++f)
+        if (used[f]) need(g.familyT[f]);
+    for (std::size_t f = 0; f < g.functionPair.size(); ++f)
+        if (weight[f] != 0) need(g.functionT[f]);
+    // τ^t of those exponents t = k/40 as τ^(k div 40) τ^((k mod 40)/40),
+    // each table filled as far as they reach
     double whole[32], part[40];
     part[0] = 1;
     part[1] = tau == 1 ? 1 : std::exp(std::log(tau) / 40);
-    for (int j = 2; j < 40; ++j) part[j] = part[j - 1] * part[1];
+    for (int j = 2; j <= e.maxPart; ++j) part[j] = part[j - 1] * part[1];
     whole[0] = 1 / tau;  // τ^-1
     whole[1] = 1;
-    for (int j = 2; j < 32; ++j) whole[j] = whole[j - 1] * tau;
+    for (int j = 2; j <= e.maxWhole; ++j) whole[j] = whole[j - 1] * tau;
     double tp[kMaxT];
-    for (std::size_t k = 0; k < g.t40.size(); ++k) {
-        const int q = g.t40[k] >= 0 ? g.t40[k] / 40 : -1, r = g.t40[k] - 40 * q;
-        tp[k] = whole[q + 1] * part[r];
-    }
+    for (int w = 0; w < 2; ++w)
+        for (std::uint64_t bits = e.set[w]; bits != 0; bits &= bits - 1) {
+            const int k = 64 * w + std::countr_zero(bits);
+            const TSplit sp = g.split[static_cast<std::size_t>(k)];
+            tp[k] = whole[sp.whole] * part[sp.part];
+        }
     auto power = [&](int k) { return tp[k]; };
     terms.tau = tau;
     terms.pureCount = terms.polyCount = terms.expCount = 0;
@@ -239,12 +296,12 @@ void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
     for (int k = 0; k < 64; ++k) pureSlot[k] = polySlot[k] = expSlot[k] = -1;
     // Σ x_i n_ik per row of each family present, then one pass per row
     double coef[kNGSlots][24];
-    bool used[kNGSlots] = {};
+    bool started[kNGSlots] = {};
     for (int a = 0; a < m.count; ++a) {
         const int i = m.present[a], f = g.familyOf[i];
         const auto& rows = PureTerms[i];
-        if (!used[f]) {
-            used[f] = true;
+        if (!started[f]) {
+            started[f] = true;
             for (std::size_t k = 0; k < rows.size(); ++k) coef[f][k] = 0;
         }
         for (std::size_t k = 0; k < rows.size(); ++k) coef[f][k] += m.x[i] * rows[k].n;
@@ -259,8 +316,9 @@ void MakeTauTerms(const TMixture& m, double tau, TTauTerms& terms) {
                      coef[f][k] * power(g.pureT[first][k]), r.t);
         }
     }
-    double weight[15] = {};
-    for (int a = 0; a < m.depCount; ++a) weight[g.functionOf[m.dep[a]]] += m.depW[a];
+    unsigned cMask = 0;
+    for (int k = 0; k < terms.pureCount; ++k) cMask |= 1u << (terms.pure[k].key & 7);
+    terms.cMask = cMask;
     for (std::size_t f = 0; f < g.functionPair.size(); ++f) {
         if (weight[f] == 0) continue;
         const int k = g.functionPair[f];
@@ -282,12 +340,12 @@ namespace {
 template <bool full>
 TResidual ResidualSums(const TTauTerms& terms, double delta) {
     const TDerived& gd = Derived();
-    // δ^k and exp(−δ^k) for the whole numbers the exponents take
-    double dp[8], ex[7];
+    // δ^k, and exp(−δ^k) for the exponents c the bins have
+    double dp[8], ex[7] = {1};
     dp[0] = 1;
     for (int k = 1; k < 8; ++k) dp[k] = dp[k - 1] * delta;
-    ex[0] = 1;
-    for (int k = 1; k < 7; ++k) ex[k] = std::exp(-dp[k]);
+    for (int k = 1; k < 7; ++k)
+        if (terms.cMask >> k & 1) ex[k] = std::exp(-dp[k]);
     TResidual r;
     // one bin: base = δ^d × its exponential, g = δ ∂ln(term)/∂δ, gg the
     // matching second-derivative factor
@@ -409,7 +467,11 @@ double SolveDensity(const TMixture& m, const TTauTerms& terms, double P, double 
     for (int a = 0; a < m.count; ++a) a01 += m.x[m.present[a]] * g.pureA01[m.present[a]];
     for (int a = 0; a < m.depCount; ++a) a01 += m.depW[a] * g.depA01[m.dep[a]];
     const double pr = m.Dr * R * m.Tr * (1 + a01);
-    double c = p > pr ? 3 * m.Dr : p / (R * T);
+    // Above that pressure a liquid-like start finds the dense root. A pure
+    // fluid above its critical temperature has only one root, which the
+    // ideal-gas start reaches in about half the steps.
+    const bool dense = p > pr && !(m.count == 1 && T > m.Tr);
+    double c = dense ? 3 * m.Dr : p / (R * T);
     double v = -std::log(c);
     int restarts = 0;
     for (int i = 1; i <= 50; ++i) {

@@ -41,6 +41,7 @@ struct TBin {
 struct TTauTerms {
     double tau = 0;
     int pureCount = 0, polyCount = 0, expCount = 0;
+    unsigned cMask = 0;      // bit c set where a pure-fluid bin has exp(−δ^c)
     std::array<TBin, 64> pure;
     std::array<TBin, 8> poly;
     std::array<TBin, 48> exp;

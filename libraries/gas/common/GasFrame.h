@@ -21,16 +21,18 @@ constexpr std::string_view kUnknownErrorLower = "; Unknown error.";
 
 // body(ErrMsg, ErrMsgMax, ErrCode&) runs with a valid buffer and ErrMsgMax
 // clamped to 0..255 (a capacity of 256 or more counts as 255). On any
-// exception, trapped fault or non-finite result the message becomes
-// prefix + suffix with code 1 and the result 0.
+// exception, trapped fault or non-finite result the message becomes the
+// origin (libCode, "_" and name, or libCode alone when name is empty) +
+// suffix with code 1 and the result 0; the origin is put together only then.
 template <class Body>
-double GasFrame(std::string_view prefix, std::string_view suffix, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
-                std::int32_t* ErrCode, Body&& body) noexcept {
-    return PropertyFrame(prefix, ErrMsg, ErrMsgMax, ErrCode,
+double GasFrame(std::string_view libCode, std::string_view name, std::string_view suffix, unsigned char* ErrMsg,
+                std::int32_t ErrMsgMax, std::int32_t* ErrCode, Body&& body) noexcept {
+    return PropertyFrame(libCode, name, ErrMsg, ErrMsgMax, ErrCode,
                          [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                              try {
-                                 const double r = body(msg, max, code);
+                                 double r = body(msg, max, code);
                                  if (code == 0) {
+                                     FpSettle(r);
                                      FpCheck();
                                      if (!std::isfinite(r)) RaiseMathError();
                                  }
@@ -38,12 +40,19 @@ double GasFrame(std::string_view prefix, std::string_view suffix, unsigned char*
                              } catch (...) {
                                  FpClear();
                                  code = 1;
-                                 ShortString text(prefix);
+                                 ShortString text(libCode);
+                                 if (!name.empty()) text += "_", text += name;
                                  text += suffix;
                                  SetMsg(msg, max, text);
                                  return 0;
                              }
                          });
+}
+
+template <class Body>
+double GasFrame(std::string_view prefix, std::string_view suffix, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
+                std::int32_t* ErrCode, Body&& body) noexcept {
+    return GasFrame(prefix, std::string_view(), suffix, ErrMsg, ErrMsgMax, ErrCode, static_cast<Body&&>(body));
 }
 
 // A bare text of an inner routine gets the export's origin in front:

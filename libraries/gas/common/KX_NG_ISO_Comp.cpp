@@ -40,7 +40,9 @@ double NGCompSum(const TNGComp& c) {
 
 TNGReduced NGLump(const TNGComp& c) {
     TNGReduced r{};
-    for (int i = 0; i < kNGComponents; ++i) r[KX_NG_ISO_Components[i].Slot - 1] += c[i];
+    // a gas has few of the 58 components: adding a zero changes no slot
+    for (int i = 0; i < kNGComponents; ++i)
+        if (c[i] != 0) r[KX_NG_ISO_Components[i].Slot - 1] += c[i];
     return r;
 }
 
