@@ -153,6 +153,85 @@ TEST(CO2, NonAnalyticPieces) {
     EXPECT_THROW(CO2_FE->Psi(1, 1, 43), std::out_of_range);
 }
 
+// Half a unit in the last of `decimals` printed decimals.
+double Printed(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
+
+// A published value with its printed decimals.
+struct TPrinted {
+    double value;
+    int decimals;
+};
+
+// Span and Wagner (1996), Table 35: single-phase states at (T, p) through
+// the density solver, kg/m³, kJ/kg, kJ/(kg K) and m/s.
+struct SinglePhaseRow {
+    const char* name;
+    double T, p;  // K, MPa
+    TPrinted rho, h, s, cv, cp, w;
+    double slack = 0;  // what the rounding of the row's own temperature moves a value by
+};
+const SinglePhaseRow kTable35[] = {
+    {"gas_240K_0p05MPa", 240, 0.05, {1.1084, 4}, {-48.014, 3}, {-0.04483, 5}, {0.59473, 5}, {0.78815, 5}, {243.88, 2}},
+    {"gas_1100K_0p1MPa", 1100, 0.1, {0.48109, 5}, {883.69, 2}, {1.3827, 4}, {1.0702, 4}, {1.2593, 4}, {494.61, 2}},
+    {"gas_280K_0p5MPa", 280, 0.5, {9.7568, 4}, {-20.594, 3}, {-0.36761, 5}, {0.65255, 5}, {0.87063, 5}, {257.27, 2}},
+    {"liquid_230K_1MPa", 230, 1, {1128.97, 2}, {-400.19, 2}, {-2.1006, 4}, {0.95680, 5}, {1.9959, 4}, {879.82, 2}},
+    {"gas_290K_5MPa", 290, 5, {148.41, 2}, {-81.892, 3}, {-0.95959, 5}, {0.94334, 5}, {2.5783, 4}, {207.56, 2}},
+    {"supercritical_480K_10MPa", 480, 10, {119.65, 2}, {133.66, 2}, {-0.48595, 5}, {0.84672, 5}, {1.1732, 4}, {328.74, 2}},
+    // on the melting line, its temperature printed to 1 mK (cv moves by 8e-7 over 0.5 mK)
+    {"liquid_226p679K_50MPa", 226.679, 50, {1229.78, 2}, {-390.13, 2}, {-2.2377, 4}, {0.99951, 5}, {1.7735, 4},
+     {1146.9, 1}, 1e-6},
+    {"supercritical_1100K_100MPa", 1100, 100, {371.36, 2}, {887.14, 2}, {0.03152, 5}, {1.0931, 4}, {1.3544, 4}, {675.48, 2}},
+    {"liquid_327p673K_800MPa", 327.673, 800, {1495.70, 2}, {164.96, 2}, {-2.1926, 4}, {1.1961, 4}, {1.5477, 4}, {2052.8, 1}},
+};
+
+class CO2Table35 : public ::testing::TestWithParam<SinglePhaseRow> {};
+
+TEST_P(CO2Table35, MatchesToThePrintedDigits) {
+    const SinglePhaseRow& r = GetParam();
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    const double t = r.T - 273.15, P = 10 * r.p;
+    const struct {
+        const char* what;
+        double (THelmholzFluid::*f)(double, double, unsigned char*, std::int32_t, std::int32_t&) const;
+        TPrinted expected;
+    } columns[] = {{"DPT", &F::DPT, r.rho}, {"HPT", &F::HPT, r.h},   {"SPT", &F::SPT, r.s},
+                   {"CvPT", &F::CvPT, r.cv}, {"CpPT", &F::CpPT, r.cp}, {"WPT", &F::WPT, r.w}};
+    for (const auto& c : columns) {
+        EXPECT_NEAR((CO2_FE->*c.f)(P, t, msg, 255, code), c.expected.value, Printed(c.expected.decimals) + r.slack)
+            << c.what;
+        EXPECT_EQ(code, 0) << c.what << ": " << kx::GetMsg(msg).str();
+    }
+}
+INSTANTIATE_TEST_SUITE_P(SpanWagner1996, CO2Table35, ::testing::ValuesIn(kTable35),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Span and Wagner (1996), Table 34: saturated states through the Maxwell
+// solution (p in MPa).
+TEST(CO2Table34, SaturatedStates) {
+    const struct {
+        double T;
+        TPrinted p, rhoL, rhoV, hL, hV, sL, sV;
+    } rows[] = {
+        {260, {2.4188, 4}, {998.89, 2}, {64.417, 3}, {-337.34, 2}, {-70.862, 3}, {-1.8495, 4}, {-0.82456, 5}},
+        {280, {4.1607, 4}, {883.58, 2}, {121.74, 2}, {-289.48, 2}, {-80.840, 3}, {-1.6792, 4}, {-0.93401, 5}},
+        {300, {6.7131, 4}, {679.24, 2}, {268.58, 2}, {-223.40, 2}, {-119.70, 2}, {-1.4631, 4}, {-1.1175, 4}},
+    };
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    for (const auto& r : rows) {
+        const double t = r.T - 273.15;
+        EXPECT_NEAR(CO2_FE->PsatT(t, msg, 255, code) / 10, r.p.value, Printed(r.p.decimals)) << r.T;
+        EXPECT_NEAR(CO2_FE->DTX(t, 0, msg, 255, code), r.rhoL.value, Printed(r.rhoL.decimals)) << r.T;
+        EXPECT_NEAR(CO2_FE->DTX(t, 1, msg, 255, code), r.rhoV.value, Printed(r.rhoV.decimals)) << r.T;
+        EXPECT_NEAR(CO2_FE->HTX(t, 0, msg, 255, code), r.hL.value, Printed(r.hL.decimals)) << r.T;
+        EXPECT_NEAR(CO2_FE->HTX(t, 1, msg, 255, code), r.hV.value, Printed(r.hV.decimals)) << r.T;
+        EXPECT_NEAR(CO2_FE->STX(t, 0, msg, 255, code), r.sL.value, Printed(r.sL.decimals)) << r.T;
+        EXPECT_NEAR(CO2_FE->STX(t, 1, msg, 255, code), r.sV.value, Printed(r.sV.decimals)) << r.T;
+        EXPECT_EQ(code, 0) << r.T << ": " << kx::GetMsg(msg).str();
+    }
+}
+
 // The wrappers reach the carbon dioxide object and report under their own
 // name.
 TEST(CO2Wrappers, ReachTheirObject) {

@@ -166,4 +166,52 @@ TEST_P(HydrogenProperties, MatchCheckValues) {
 INSTANTIATE_TEST_SUITE_P(ThroughTheBase, HydrogenProperties, ::testing::ValuesIn(kPTCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+
+// Leachman et al. (2009), Table 14: saturated normal hydrogen (p in kPa).
+// This system's Dcr_ is the published critical density of 15.508 mol/dm³
+// rounded to 31.262 kg/m³; the equation in δ and τ is the published one,
+// so every density and pressure it gives is the published one times
+// Dcr_ / (15.508 × 2.01588) (−8.5e-6); heat capacities, speeds of sound and
+// the differences of enthalpy and entropy between the phases are the
+// published ones. (The table's enthalpy and entropy have another zero.)
+TEST(HydrogenTable14, SaturatedNormalHydrogen) {
+    struct Printed {
+        double value;
+        int decimals;
+        double tol() const { return 0.5 * std::pow(10.0, -decimals); }
+    };
+    const struct {
+        double T;  // K
+        Printed p, rhoL, rhoV, cvL, cvV, cpL, cpV, wL, wV, dh, ds;
+    } rows[] = {
+        {13.957, {7.358, 3}, {77.004, 3}, {0.12985, 5}, {5.1616, 4}, {6.2433, 4}, {7.0212, 4}, {10.564, 3},
+         {1269.2, 1}, {307.14, 2}, {399.83 + 53.926, 2}, {29.438 + 3.0723, 3}},
+        {20, {90.717, 3}, {71.265, 3}, {1.2059, 4}, {5.6369, 4}, {6.4343, 4}, {9.5697, 4}, {11.892, 3},
+         {1129.1, 1}, {354.31, 2}, {446.64 + 3.6672, 2}, {22.341 + 0.17429, 3}},
+        {30, {804.32, 2}, {54.538, 3}, {10.445, 3}, {6.3535, 4}, {7.4945, 4}, {25.284, 3}, {30.425, 3},
+         {713.07, 2}, {379.07, 2}, {441.19 - 140.30, 2}, {15.096 - 5.0661, 3}},
+    };
+    const THelmholzFluid& F = *H2_FE;
+    const double scale = F.Dcr_ / (15.508 * 2.01588);
+    unsigned char msg[256] = {};
+    std::int32_t code = -1;
+    for (const auto& r : rows) {
+        const double t = r.T - K;
+        const double dl = F.DTX(t, 0, msg, 255, code), dv = F.DTX(t, 1, msg, 255, code);
+        EXPECT_NEAR(F.PsatT(t, msg, 255, code) * 100 / scale, r.p.value, r.p.tol()) << r.T;
+        EXPECT_EQ(code, 0) << r.T << ": " << kx::GetMsg(msg).str();
+        EXPECT_NEAR(dl / scale, r.rhoL.value, r.rhoL.tol()) << r.T;
+        EXPECT_NEAR(dv / scale, r.rhoV.value, r.rhoV.tol()) << r.T;
+        EXPECT_NEAR(F.CvDT(dl, t), r.cvL.value, r.cvL.tol()) << r.T;
+        EXPECT_NEAR(F.CvDT(dv, t), r.cvV.value, r.cvV.tol()) << r.T;
+        EXPECT_NEAR(F.CpDT(dl, t), r.cpL.value, r.cpL.tol()) << r.T;
+        EXPECT_NEAR(F.CpDT(dv, t), r.cpV.value, r.cpV.tol()) << r.T;
+        EXPECT_NEAR(F.WDT(dl, t), r.wL.value, r.wL.tol()) << r.T;
+        EXPECT_NEAR(F.WDT(dv, t), r.wV.value, r.wV.tol()) << r.T;
+        // each published value of h and s carries half a unit of its own
+        EXPECT_NEAR(F.HDT(dv, t) - F.HDT(dl, t), r.dh.value, 2 * r.dh.tol()) << r.T;
+        EXPECT_NEAR(F.SDT(dv, t) - F.SDT(dl, t), r.ds.value, 2 * r.ds.tol()) << r.T;
+    }
+}
+
 }  // namespace

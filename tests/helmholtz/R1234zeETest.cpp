@@ -1,5 +1,6 @@
 // R1234ze(E): the check values of its equation of state and of the
 // saturation estimates read from its table.
+#include <cmath>
 #include <string>
 
 #include "core/KX_Utils.h"
@@ -137,6 +138,43 @@ TEST(R1234zeEState, RangesOfPressureAndTemperature) {
         if (r.code == 0) {
             EXPECT_GT(D, 0);
         }
+    }
+}
+
+
+// Thol and Lemmon (2016), Table 3: (T, ρ) → p, cv, cp, w, evaluated at the
+// published reduced density ρ / 4.29 mol/dm³. This system's Dcr_ is that
+// density rounded to 489.238 kg/m³ (4.29 × 114.0416 = 489.238464): at the
+// same reduced state the framework's pressure is the published one times
+// Dcr_ / 489.238464, and at the same density δ is 9.5e-7 larger, which
+// raises the liquid's pressure at 200 K by 0.9 kPa, beyond the table's
+// last digit.
+TEST(R1234zeETable3, PublishedStates) {
+    const struct {
+        double T, rho;  // K, mol/dm³
+        double p;       // MPa
+        int pDecimals;
+        double cv, cp, w;  // J/(mol K), m/s, each to 0.5e-3 (cp at the critical density 0.05)
+    } rows[] = {
+        {200, 12.6, 2.161400, 6, 94.9481, 139.161, 982.461}, {350, 11.4, 95.04156, 5, 112.495, 144.400, 902.540},
+        {383, 4.29, 3.670105, 6, 151.107, 17431.1, 79.9438}, {360, 1, 2.039103, 6, 113.342, 161.395, 122.236},
+        {420, 8, 19.95447, 5, 120.029, 169.513, 371.320},
+    };
+    const THelmholzFluid& F = *R1234zeE_FE;
+    const double Rm = F.R_ * F.MM_;  // J/(mol K)
+    for (const auto& r : rows) {
+        const double d = r.rho / 4.29, tau = (F.Tcr_ + 273.15) / r.T;
+        const double fd = F.Phird(d, tau), fdd = F.Phirdd(d, tau), fdt = F.Phirdt(d, tau);
+        const double ftt = F.Phiott(d, tau) + F.Phirtt(d, tau);
+        const double A = 1 + 2 * d * fd + d * d * fdd, B = 1 + d * fd - d * tau * fdt;
+        const double cv = -tau * tau * ftt * Rm;
+        EXPECT_NEAR(r.rho * Rm * r.T * (1 + d * fd) / 1000, r.p, 0.5 * std::pow(10.0, -r.pDecimals)) << r.T;
+        EXPECT_NEAR(cv, r.cv, 5e-4) << r.T;
+        EXPECT_NEAR(cv + Rm * B * B / A, r.cp, r.cp > 1e4 ? 0.05 : 5e-4) << r.T;
+        EXPECT_NEAR(std::sqrt(1000 * F.R_ * r.T * (A - B * B / (tau * tau * ftt))), r.w, 5e-4) << r.T;
+        EXPECT_NEAR(F.PDT(r.rho * F.MM_ * F.Dcr_ / 489.238464, r.T - 273.15) / 10 * 489.238464 / F.Dcr_, r.p,
+                    0.5 * std::pow(10.0, -r.pDecimals))
+            << r.T;
     }
 }
 
