@@ -59,6 +59,7 @@ constexpr TDepartureRow kDeparture[14] = {
 
 double MolarMass(double X) { return MixtureMolarMass(X); }
 
+
 // One departure term and its derivatives at (delta, tau).
 struct TTerm {
     double v, t, d;  // value, d/dtau, d/ddelta
@@ -225,21 +226,6 @@ double MixtureEntropy(double rho, double t, double X) {
 
 namespace {
 
-// The first interval, densest first, of a scan on a logarithmic grid of
-// `steps` points per decade from 1.1 × 10^(from/steps) down to
-// 1.1 × 10^(to/steps) kg/m3 where the pressure rises through p.
-bool Bracket(double p, double t, double X, int from, int to, int steps, double& lo, double& hi, double& plo,
-             double& phi) {
-    for (int n = from; n >= to; --n) {
-        hi = 1.1 * std::pow(10.0, static_cast<double>(n) / steps);
-        lo = 1.1 * std::pow(10.0, static_cast<double>(n - 1) / steps);
-        phi = MixturePressure(hi, t, X);
-        plo = MixturePressure(lo, t, X);
-        if ((p - phi) * (p - plo) < 0 && phi > plo) return true;
-    }
-    return false;
-}
-
 // False position with the Illinois rule inside [lo, hi]: the end that
 // stays twice in a row has its residual halved, so the bracket closes from
 // both sides (the plain rule creeps up on a compressed liquid from one side
@@ -266,24 +252,86 @@ double FalsePosition(double p, double t, double X, double lo, double hi, double 
     return 0;
 }
 
+// Point n of a logarithmic density grid of `steps` points per decade,
+// kg/m3.
+double GridDensity(int n, int steps) { return 1.1 * std::pow(10.0, static_cast<double>(n) / steps); }
+
+// The root of one phase's branch: the grid is walked from point `from`
+// towards point `to` while the pressure rises with density, that is down
+// the liquid branch from the dense end or up the vapour branch from the
+// dilute end, and the interval where the pressure passes through p is
+// solved. 0 when the branch turns first (its spinodal: the states beyond
+// lie in the equation's loop, whose rising stretches are no state) or the
+// grid ends.
+double BranchRoot(double p, double t, double X, int from, int to, int steps) {
+    const int dir = to > from ? 1 : -1;
+    double a = GridDensity(from, steps), pa = MixturePressure(a, t, X);
+    // Along the branch the pressure moves away from p when it starts on
+    // the far side: above p at the dense end, below it at the dilute end.
+    if (dir < 0 ? !(pa > p) : !(pa < p)) return 0;
+    for (int n = from + dir; n != to + dir; n += dir) {
+        const double b = GridDensity(n, steps), pb = MixturePressure(b, t, X);
+        const double lo = dir < 0 ? b : a, plo = dir < 0 ? pb : pa;
+        const double hi = dir < 0 ? a : b, phi = dir < 0 ? pa : pb;
+        if (!(phi > plo)) return 0;
+        if ((p - phi) * (p - plo) < 0) return FalsePosition(p, t, X, lo, hi, plo, phi);
+        a = b;
+        pa = pb;
+    }
+    return 0;
+}
+
+// The densest root on a rising stretch: the first interval of the grid,
+// from point `from` down to point `to`, where the pressure rises through p.
+// 0 when there is none or its iteration fails.
+double DensestRoot(double p, double t, double X, int from, int to, int steps) {
+    double hi = GridDensity(from, steps), phi = MixturePressure(hi, t, X);
+    for (int n = from - 1; n >= to; --n) {
+        const double lo = GridDensity(n, steps), plo = MixturePressure(lo, t, X);
+        if ((p - phi) * (p - plo) < 0 && phi > plo) return FalsePosition(p, t, X, lo, hi, plo, phi);
+        hi = lo;
+        phi = plo;
+    }
+    return 0;
+}
+
+// The molar Gibbs energy over RT, g/RT = alpha0 + alpha-r + Z, less the
+// part that all densities of one (t, X) share: of alpha0 only ln delta0,
+// that is ln rho, differs between them.
+double GibbsOverRT(double rho, double t, double X) {
+    const double delta = ReducedDensity(rho, X);
+    const TResidual r = Residual(delta, ReducedTemperature(t, X), X);
+    return std::log(rho) + r.phi + 1 + delta * r.d;
+}
+
 }  // namespace
 
 double MixtureDensity(double p, double t, double X) {
-    // Scan tenths of a decade of density, densest first, from 1100 down to
-    // 0.11 kg/m3, for the first interval where the pressure rises through p.
-    double lo, hi, plo, phi;
-    if (Bracket(p, t, X, 30, -10, 10, lo, hi, plo, phi)) {
-        const double rho = FalsePosition(p, t, X, lo, hi, plo, phi);
-        if (rho != 0) return rho;
+    // The liquid root, down the dense branch in fiftieths of a decade from
+    // 1100 to 110 kg/m3: a coarser grid steps over the liquid spinodal of
+    // cold water-rich liquids (at 0.01 °C water has p(873.761) = +5995
+    // bar, inside the equation's loop) and would take a rising stretch of
+    // the loop for the liquid.
+    const double liquid = BranchRoot(p, t, X, 150, 100, 50);
+    // The vapour root, up the dilute branch in tenths of a decade from
+    // 0.0087 kg/m3 (below the vapour at 0.0609 bar and 350 °C); above the
+    // critical temperature the two branches are one and meet at the same
+    // root.
+    const double vapour = BranchRoot(p, t, X, -21, 30, 10);
+    if (liquid == 0 && vapour == 0) {
+        // Near a critical point of the mixture the isotherm may wave so
+        // that both branches turn before p (at 107.4 bar, 177.5 °C and
+        // 80 mol% the only root lies on a rising stretch between them):
+        // the densest rising root, on the finer grid where the coarse one
+        // fails.
+        const double rho = DensestRoot(p, t, X, 30, -21, 10);
+        return rho != 0 ? rho : DensestRoot(p, t, X, 150, -105, 50);
     }
-    // Existing states that escape that scan: cold water-rich liquids, whose
-    // densest tenth begins inside the equation's unstable loop (at 0.01 °C
-    // water has p(873.761) = +5995 bar) so that a rising stretch of the loop
-    // further down is taken instead, and dilute vapours below 0.11 kg/m3
-    // (0.0609 bar at 350 °C). A finer and longer scan finds them; a state
-    // the first scan solves is never looked at twice.
-    if (!Bracket(p, t, X, 150, -200, 50, lo, hi, plo, phi)) return 0;
-    return FalsePosition(p, t, X, lo, hi, plo, phi);
+    if (liquid == 0 || vapour == 0) return liquid + vapour;
+    // A superheated vapour may still have a liquid root and a subcooled
+    // liquid a vapour root: the one of lower Gibbs energy is the stable
+    // state.
+    return GibbsOverRT(liquid, t, X) <= GibbsOverRT(vapour, t, X) ? liquid : vapour;
 }
 
 double MixtureEnthalpyPTX(double p, double t, double X) { return MixtureEnthalpy(MixtureDensity(p, t, X), t, X); }

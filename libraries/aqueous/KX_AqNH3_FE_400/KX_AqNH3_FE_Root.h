@@ -43,7 +43,8 @@ double MixturePressure(double rho, double t, double X);
 double MixtureEnthalpy(double rho, double t, double X);
 double MixtureEntropy(double rho, double t, double X);
 
-// The densest root of p(rho) = p on a rising branch, kg/m3; 0 when none is
+// The density at pressure p, kg/m3: of the roots of p(rho) = p on a rising
+// branch, the one of lowest Gibbs energy (the stable phase); 0 when none is
 // found.
 double MixtureDensity(double p, double t, double X);
 double MixtureEnthalpyPTX(double p, double t, double X);

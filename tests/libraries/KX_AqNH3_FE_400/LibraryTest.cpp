@@ -102,6 +102,46 @@ TEST(AqNH3FE, DensitySearch) {
     }
 }
 
+// Mended: the density was the densest root on a rising branch, so a
+// superheated vapour whose equation still has a liquid-like root got the
+// liquid density (811.66 kg/m3 at 1 bar, 120.53 °C, 30 mol%, 30 K above the
+// dew point) and a cold ammonia-rich liquid a rising stretch of the
+// equation's loop (229.73 kg/m3 at 10 bar, 20 °C, 85 mol%). Of the liquid
+// and the vapour root the one of lower Gibbs energy answers; the fugacity
+// coefficients say the same.
+TEST(AqNH3FE, StableRootOfLowestGibbsEnergy) {
+    struct Row {
+        double P, T, X, rho, tol;
+    };
+    const Row rows[] = {
+        {1, 120.53, 30, 0.5464, 1e-4},  // superheated vapours with a liquid root
+        {1, 200, 10, 0.4577, 1e-4},
+        {5, 200, 50, 2.270, 1e-3},
+        {1, 50, 99, 0.6392, 1e-4},
+        {1, 25, 0, 997.047, 1e-3},      // liquids keep their answers
+        {20, 120, 30, 813.27, 0.01},
+        {10, 20, 85, 681.17, 0.01},     // not a stretch of the loop
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.P) + " bar, " + std::to_string(r.T) + " C, " + std::to_string(r.X));
+        const TCallResult d = Call(KX_AqNH3_FE_DPTX_, r.P, r.T, r.X, mol);
+        ASSERT_EQ(d.code, 0) << d.msg;
+        EXPECT_NEAR(d.value, r.rho, r.tol);
+        EXPECT_NEAR(Call(KX_AqNH3_FE_PDTX_, d.value, r.T, r.X, mol).value / r.P, 1, 1e-6);
+    }
+    // The vapour's enthalpy, not the liquid's 437.7 kJ/kg.
+    EXPECT_GT(Call(KX_AqNH3_FE_HPTX_, 1.0, 120.53, 30.0, mol).value, 2400);
+    // At the state of the first row both roots give back 1 bar; the
+    // vapour's mixture fugacity x ln(phi_a) + (1 - x) ln(phi_w) is lower.
+    const double x = 0.3;
+    auto g = [&](double rho) {
+        return x * std::log(Call(KX_AqNH3_FE_F2DTX_, rho, 120.53, 30.0, mol).value) +
+               (1 - x) * std::log(Call(KX_AqNH3_FE_F1DTX_, rho, 120.53, 30.0, mol).value);
+    };
+    EXPECT_NEAR(Call(KX_AqNH3_FE_PDTX_, 811.6637398, 120.53, 30.0, mol).value, 1, 1e-3);
+    EXPECT_LT(g(0.5464), g(811.6637398));
+}
+
 TEST(AqNH3FESweep, EveryExportAnswersHostileInputs) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
     const std::vector<double> numbers = {nan, inf, -inf, 1e300, -1e300, 0, 50};
