@@ -17,6 +17,7 @@
 #include "libraries/aqueous/KX_AqLiBr_FE_400/KX_AqLiBr_FE_Root.h"
 #include "libraries/aqueous/KX_AqLiBr_FE_400/KX_AqLiBr_Lib.h"
 #include "libraries/aqueous/KX_AqLiBr_FE_400/LiBrChecks.h"
+#include "libraries/aqueous/common/AqueousFrame.h"
 #include "libraries/aqueous/common/D1SolverUnit.h"
 
 using namespace kx;
@@ -104,8 +105,13 @@ using TStateExport = double (*)(double, double, double, const unsigned char*, un
 // ends, then the finder on the state export at the mass fraction.
 double InverseTemperature(TChecks& k, TStateExport state, const char* quantity, const char* unit,
                           std::int32_t failLow, double P, double Y, double X, const unsigned char* type) {
+    // A NaN passes every range check (so does the composition of an
+    // infinite fraction) and would fail inside the root finder under the
+    // finder's name: it is the export's own fault.
+    RejectNaN(P, Y, X);
     TComposition c;
     if (k.PressureRange(P) || k.Negative(X) || k.Compose(X, type, c) || k.MolAbove(c.mol, kXmolMax)) return 0;
+    RejectNaN(c.mol, c.mass);
     const double tLow = MaxValue2(CrystallizationTemperature(c.mol), kLiBrTmin);
     double tb = BoilingTemperatureLiBr(P, c.mass);
     if (tb == 0) tb = kLiBrTmax;

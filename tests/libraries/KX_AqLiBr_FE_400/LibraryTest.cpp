@@ -230,4 +230,28 @@ TEST(KX_AqLiBr_FE_400, TemperatureFromEnthalpyAndEntropy) {
     EXPECT_EQ(LiBr(KX_AqLiBr_FE_TPSX_, 1, 10, 30, "mass%").code, 11);
 }
 
+// Mended: a NaN input passed the checks of the inverse temperatures and
+// failed inside the root finder as "KX_D1Solver; Unknown Error".
+TEST(KX_AqLiBr_FE_400, InverseTemperaturesNameTheirOwnFaults) {
+    const double nan = std::nan(""), inf = INFINITY;
+    struct Row {
+        TLiBr3 f;
+        double P, Y, X;
+        const char* msg;
+    };
+    const Row rows[] = {
+        {KX_AqLiBr_FE_TPHX_, nan, 100, 50, "KX_AqLiBr_FE_TPHX; Unknown error."},
+        {KX_AqLiBr_FE_TPSX_, nan, 0.5, 50, "KX_AqLiBr_FE_TPSX; Unknown error."},
+        {KX_AqLiBr_FE_TPHX_, 1, nan, 50, "KX_AqLiBr_FE_TPHX; Unknown error."},
+        {KX_AqLiBr_FE_TPSX_, 1, 0.5, nan, "KX_AqLiBr_FE_TPSX; Unknown error."},
+        {KX_AqLiBr_FE_TPHX_, 1, inf, inf, "KX_AqLiBr_FE_TPHX; Unknown error."},
+    };
+    for (const Row& r : rows) {
+        const TAnswer a = LiBr(r.f, r.P, r.Y, r.X, "mass%");
+        EXPECT_EQ(a.code, 1);
+        EXPECT_EQ(a.msg, r.msg);
+        EXPECT_EQ(a.value, 0);
+    }
+}
+
 }  // namespace

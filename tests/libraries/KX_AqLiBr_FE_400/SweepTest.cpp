@@ -5,6 +5,7 @@
 // dense grid is the benchmark program's sweep.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -17,12 +18,22 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
+constexpr double kDenormal = 5e-324;
+double Below(double limit) { return std::nextafter(limit, -kInf); }
+double Above(double limit) { return std::nextafter(limit, kInf); }
+
 std::vector<double> Hostile(const std::string& letter) {
-    if (letter == "P") return {kNaN, kInf, -kInf, -1, 0, 0.00611212, 0.00611213, 0.5, 30, 30.0000001, 1e300};
-    if (letter == "T") return {kNaN, kInf, -kInf, -1e300, -300, 4.999999, 5, 25, 132.9, 226.86, 250, 250.000001, 1e300};
-    if (letter == "X") return {kNaN, kInf, -kInf, -1e-9, 0, 38.37, 45.35, 60, 100, 100.1, 126.2, 1e300};
-    if (letter == "H") return {kNaN, kInf, -kInf, -1e300, -200, 0, 100, 300, 1e300};
-    return {kNaN, kInf, -kInf, -1e300, -1, 0, 0.5, 1.5, 1e300};  // entropy
+    if (letter == "P")
+        return {kNaN,       kInf, -kInf,      -1,          0,  kDenormal, -kDenormal, 1e-300, 0.00611212,
+                Below(0.00611213), 0.00611213, 0.5, 30, Above(30), 30.0000001, 1e300};
+    if (letter == "T")
+        return {kNaN, kInf, -kInf, -1e300, -300, kDenormal, Below(5), 4.999999, 5, 25, 132.9, 226.86, 250,
+                Above(250), 250.000001, 1e300};
+    if (letter == "X")
+        return {kNaN, kInf, -kInf, -1e-9, -kDenormal, 0, kDenormal, 1e-300, 38.37, 45.35, Above(45.35), 60, 100,
+                Above(100), 100.1, 126.2, 1e300};
+    if (letter == "H") return {kNaN, kInf, -kInf, -1e300, -200, 0, kDenormal, 100, 300, 1e300};
+    return {kNaN, kInf, -kInf, -1e300, -1, 0, kDenormal, 0.5, 1.5, 1e300};  // entropy
 }
 const std::vector<std::string> kTypes = {"MOL%", "mass%", "vol%"};
 
@@ -34,8 +45,6 @@ class Sweep : public ::testing::TestWithParam<TLiBrRow> {};
 TEST_P(Sweep, HostileInputsGetAValueOrACodeAndItsMessage) {
     const TLiBrRow& r = GetParam();
     const std::string origin = r.name.substr(0, r.name.size() - 1);
-    // The inverse temperatures pass the root finder's own message on.
-    const bool finder = origin == "KX_AqLiBr_FE_TPHX" || origin == "KX_AqLiBr_FE_TPSX";
     std::vector<std::vector<double>> axes;
     for (const auto& l : r.letters) axes.push_back(Hostile(l));
     int bad = 0;
@@ -43,8 +52,7 @@ TEST_P(Sweep, HostileInputsGetAValueOrACodeAndItsMessage) {
         const TText t(type);
         ForEachPoint(axes, [&](const std::vector<double>& x) {
             const TAnswer a = r.call(x, t);
-            auto ok = WellFormed(a, origin);
-            if (!ok && finder) ok = WellFormed(a, "KX_D1Solver");
+            const auto ok = WellFormed(a, origin);
             if (!ok && ++bad <= 10) ADD_FAILURE() << r.name << Where(x) << " " << type << ": " << ok.message();
         });
     }
