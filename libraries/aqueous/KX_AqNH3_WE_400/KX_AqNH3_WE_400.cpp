@@ -3,6 +3,7 @@
 #include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_400.h"
 
 #include <cmath>
+#include <limits>
 
 #include "core/KX_Utils.h"
 #include "core/PropertyFrame.h"
@@ -82,6 +83,16 @@ double Reorigin(const char* name, bool replace, TMsg m, std::int32_t max) {
     return 0;  // the result of a call that ends here
 }
 
+// X in the basis `to` ("MOL%" or "MASS%") for the model. A fraction whose
+// mole fraction x/100 would be subnormal is no ammonia at all: the model's
+// products lose their digits there (the mass fraction of 5e-324 mol% is 0,
+// and the phase split formed from the two is 0/0), and every property of
+// the mixture equals pure water's to the last digit.
+double ModelFraction(double X, const ShortString& type, const char* to) {
+    const double x = ConvertComposition(X, type, "MOL%");
+    return x < 100 * std::numeric_limits<double>::min() ? 0 : ConvertComposition(X, type, to);
+}
+
 template <class Body>
 double Frame(const char* name, TMsg m, std::int32_t max, std::int32_t* c, Body&& body) {
     return PropertyFrame(kLib, name, m, max, c, body);
@@ -131,8 +142,8 @@ bool Split(TSplitState& st, const char* name, double P, double T, double X, cons
     const TChecks k{name, m, max, c};
     if (k.Composition(X, 147)) return false;
     const ShortString type = Text(FracType);
-    st.xm = ConvertComposition(X, type, "MOL%");
-    st.xw = ConvertComposition(X, type, "MASS%");
+    st.xm = ModelFraction(X, type, "MOL%");
+    st.xw = ModelFraction(X, type, "MASS%");
     if (k.Pressure(P)) return false;
     if (k.Range(T, SolidificationTemperature(st.xm), kTmax, "Temperature", kDegC, 2, 3)) return false;
     FlashPTX(st.xL, st.yV, st.Q, P, T, st.xm, m, max, c);
@@ -170,7 +181,7 @@ double TemperatureSearch(const char* name, TExportPTX prop, const char* quantity
                          TMsg m, std::int32_t max, std::int32_t& c, bool pureShortcut = false) {
     const TChecks k{name, m, max, c};
     if (k.Composition(X, 147)) return 0;
-    const double xm = ConvertComposition(X, Text(FracType), "MOL%");
+    const double xm = ModelFraction(X, Text(FracType), "MOL%");
     if (k.Pressure(P)) return 0;
     const double Ts = SolidificationTemperature(xm);
     const double vmin = prop(P, Ts, xm, kMol, m, max, &c);
@@ -332,7 +343,7 @@ namespace {
 double SaturationBody(TEquilibriumStep routine, const char* name, bool composition, bool replaceOrigin, double given,
                       double X, const unsigned char* FracType, const unsigned char* ResultType, TMsg m,
                       std::int32_t max, std::int32_t& c) {
-    const double x = ConvertComposition(X, Text(FracType), "mol%");
+    const double x = ModelFraction(X, Text(FracType), "MOL%");
     double first, second;
     routine(first, second, given, x, true, m, max, c);
     const double r = composition ? ConvertComposition(second, "mol%", Text(ResultType)) : first;
@@ -399,7 +410,7 @@ double PhaseBody(const TLine& line, TProp p, bool vapour, const char* name, doub
                  const unsigned char* FracType, TMsg m, std::int32_t max, std::int32_t& c) {
     const TChecks k{name, m, max, c};
     if (k.Composition(X, 147)) return 0;
-    const double x = ConvertComposition(X, Text(FracType), "mol%");
+    const double x = ModelFraction(X, Text(FracType), "MOL%");
     const char* quantity = line.atT ? "Temperature" : "Pressure";
     const char* unit = line.atT ? kDegC : "bar(a)";
     const std::int32_t codeLo = line.atT ? 2 : 4;
@@ -482,7 +493,7 @@ double PotentialBody(bool vapour, bool ammonia, const char* name, double P, doub
     const TChecks k{name, m, max, c};
     if (k.Pressure(P)) return 0;
     if (k.Composition(X, 147)) return 0;
-    const double x = ConvertComposition(X, Text(FracType), "mol%");
+    const double x = ModelFraction(X, Text(FracType), "MOL%");
     if (x == 0 || x == 100) {
         // A pure component's own potential is its molar Gibbs energy; the
         // absent component's has no finite value.
@@ -539,7 +550,7 @@ KX_AQNH3_TSAT(KX_AqNH3_WE_TsatP_NH3_, "TsatP_NH3", 1)
         return Frame(Code, ErrMsg, ErrMsgMax, ErrCode, [&](TMsg m, std::int32_t max, std::int32_t& c) {          \
             RejectNaN(X);                                                                                         \
             if (TChecks{Code, m, max, c}.Composition(X, 19)) return 0.0;                                          \
-            const double r = Limit(ConvertComposition(X, Text(FracType), "mol%"), m, max, c);                    \
+            const double r = Limit(ModelFraction(X, Text(FracType), "MOL%"), m, max, c);                        \
             return Failed(m, c) ? 0.0 : r;                                                                        \
         });                                                                                                       \
     }

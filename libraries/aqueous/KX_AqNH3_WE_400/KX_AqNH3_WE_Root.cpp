@@ -290,6 +290,24 @@ double AmmoniaBalance(double P, double T, double x, double y) {
 
 double PureGibbsDifference(int i, double P, double T) { return GibbsLiquidPure(i, P, T) - GibbsVapourPure(i, P, T); }
 
+// Below this ammonia fraction (mol%) an equilibrium is that of the dilute
+// limit, linear in the fraction far below double precision of everything
+// else: the Newton solves, which move at most half way to the bound 0 in a
+// step, ran out of their 100 steps below about 1e-36 mol% from the simple
+// lines' starts (which say nothing below about 0.1 mol%).
+constexpr double kDilute = 1e-20;
+
+// An equilibrium routine at a composition below kDilute: solved at kDilute,
+// the other phase's composition scaled down to c. False when c is not so
+// small.
+bool DiluteLimit(TEquilibriumStep routine, double& v, double& other, double given, double c, bool CheckLimits,
+                 unsigned char* ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) {
+    if (!(c > 0 && c < kDilute)) return false;
+    routine(v, other, given, kDilute, CheckLimits, ErrMsg, ErrMsgMax, ErrCode);
+    other *= c / kDilute;
+    return true;
+}
+
 }  // namespace
 
 double SaturationTemperaturePure(int i, double P, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
@@ -413,6 +431,7 @@ void BubbleTemperature(double& T, double& y, double P, double x, bool CheckLimit
         y = x;
         return;
     }
+    if (DiluteLimit(BubbleTemperature, T, y, P, x, CheckLimits, ErrMsg, ErrMsgMax, ErrCode)) return;
     if (CheckLimits) {
         const double Pmin = BubblePressureMin(x, ErrMsg, ErrMsgMax, ErrCode);
         if (!MsgEmpty(ErrMsg)) return;
@@ -442,6 +461,7 @@ void DewTemperature(double& T, double& x, double P, double y, bool CheckLimits, 
         x = y;
         return;
     }
+    if (DiluteLimit(DewTemperature, T, x, P, y, CheckLimits, ErrMsg, ErrMsgMax, ErrCode)) return;
     if (CheckLimits) {
         const double Pmin = DewPressureMin(y, ErrMsg, ErrMsgMax, ErrCode);
         if (!MsgEmpty(ErrMsg)) return;
@@ -509,6 +529,7 @@ void BubblePressure(double& P, double& y, double T, double x, bool CheckLimits, 
         y = x;
         return;
     }
+    if (DiluteLimit(BubblePressure, P, y, T, x, CheckLimits, ErrMsg, ErrMsgMax, ErrCode)) return;
     if (CheckLimits) {
         const double Tmin = BubbleTemperatureMin(x, ErrMsg, ErrMsgMax, ErrCode);
         if (!MsgEmpty(ErrMsg)) return;
@@ -536,6 +557,7 @@ void DewPressure(double& P, double& x, double T, double y, bool CheckLimits, uns
         x = y;
         return;
     }
+    if (DiluteLimit(DewPressure, P, x, T, y, CheckLimits, ErrMsg, ErrMsgMax, ErrCode)) return;
     if (CheckLimits) {
         const double Tmin = DewTemperatureMin(y, ErrMsg, ErrMsgMax, ErrCode);
         if (!MsgEmpty(ErrMsg)) return;

@@ -79,6 +79,61 @@ TEST(AqNH3WESweep, EveryExportAnswersHostileInputs) {
                             KX_SWEEP_D3S2)
 }
 
+// Mended: a tiny positive fraction (1e-300 mass% at 10 bar and 50 °C) gave
+// "No Convergence" in the equilibrium solves while 0 and 1e-12 answered.
+// Every export that takes a fraction answers a tiny one like one of its
+// neighbours, 1e-12 or 0 (which differ where a line's limits exist only for
+// mixtures): the same code, and the same value to 1e-6 where the value is
+// not itself tiny (a composition that scales with the fraction).
+bool Like(const TCallResult& r, const TCallResult& n) {
+    if (r.code != n.code) return false;
+    if (r.code != 0) return r.msg == n.msg;
+    return std::fabs(n.value) > 1e-9 ? std::fabs(r.value / n.value - 1) < 1e-6 : std::fabs(r.value) <= 1e-9;
+}
+void ExpectLikeNeighbour(const std::string& name, double tiny, const TCallResult& r, const TCallResult& n12,
+                         const TCallResult& n0) {
+    // Ammonia's chemical potentials hold RT ln x, which has no limit.
+    if (name.find("_NH3_") != std::string::npos) return;
+    EXPECT_TRUE(Like(r, n12) || Like(r, n0))
+        << name << " at " << tiny << ": " << r.value << " code " << r.code << " " << r.msg << "; at 1e-12: "
+        << n12.value << " code " << n12.code << "; at 0: " << n0.value << " code " << n0.code;
+}
+const double kTiny[] = {1e-50, 1e-300, 1e-310, 5e-324};
+
+#define KX_TINY_D1(N, A)
+#define KX_TINY_CALLS(N, CALL)                                                              \
+    for (const char* t : {"MOL%", "MASS%"})                                                 \
+        for (double x : kTiny) {                                                            \
+            const TText type(t);                                                            \
+            auto call = [&](double X) { return CALL; };                                     \
+            ExpectLikeNeighbour(#N, x, call(x), call(1e-12), call(0));                      \
+        }
+#define KX_TINY_D1S1(N, A, S1) KX_TINY_CALLS(N, Call(N, X, type))
+#define KX_TINY_D1S2(N, A, S1, S2) KX_TINY_CALLS(N, Call(N, X, type, type))
+#define KX_TINY_D2S1(N, A, B, S1)                        \
+    for (double a : {5.0, 40.0}) {                       \
+        KX_TINY_CALLS(N, Call(N, a, X, type))            \
+    }
+#define KX_TINY_D2S2(N, A, B, S1, S2)                    \
+    for (double a : {5.0, 40.0}) {                       \
+        KX_TINY_CALLS(N, Call(N, a, X, type, type))      \
+    }
+#define KX_TINY_D3S1(N, A, B, C, S1)                                            \
+    for (double a : {1.0, 10.0})                                                \
+        for (double b : {50.0, 150.0, 500.0}) {                                 \
+            KX_TINY_CALLS(N, Call(N, a, b, X, type))                            \
+        }
+#define KX_TINY_D3S2(N, A, B, C, S1, S2)                                        \
+    for (double a : {1.0, 10.0})                                                \
+        for (double b : {50.0, 150.0}) {                                        \
+            KX_TINY_CALLS(N, Call(N, a, b, X, type, type))                      \
+        }
+
+TEST(AqNH3WESweep, TinyFractionsAnswerLikeTheirNeighbours) {
+    KX_AQNH3_WE_400_EXPORTS(KX_TINY_D1, KX_TINY_D1S1, KX_TINY_D1S2, KX_TINY_D2S1, KX_TINY_D2S2, KX_TINY_D3S1,
+                            KX_TINY_D3S2)
+}
+
 // A grid of states in the region: every state gives a value or a message,
 // never 0 with code 0 where 0 is not a possible answer.
 TEST(AqNH3WESweep, StateGridAnswersEveryState) {
