@@ -113,6 +113,12 @@ bool XLow(Call& c, double x) { return c.Check(x, 0.0, "<", "Vapour Fraction", "-
 bool XHigh(Call& c, double x) { return c.Check(x, 1.0, ">", "Vapour Fraction", "-", errFractionHigh); }
 bool PLow(Call& c, double p) { return c.Check(p, 0.0, "<=", "Pressure", "bar(a)", errPressLow); }
 bool PLowOpen(Call& c, double p) { return c.Check(p, 0.0, "<", "Pressure", "bar(a)", errPressLow); }
+// The gas's heat capacities, speed of sound and isentropic exponent square
+// the reduced pressure, which underflows below about 1e-150 bar (the density,
+// the viscosity and the entropy bounds follow further down): there the
+// functions of pressure with temperature, enthalpy or entropy would fail
+// with an unknown error, so their common range ends at this floor.
+bool PFloor(Call& c, double p) { return c.Check(p, 1e-150, "<", "Pressure", "bar(a)", errPressLow); }
 // The saturated states exist from the triple-point pressure on; below it
 // the SI operations answer 0, which is no state.
 bool PtLow(Call& c, double p) {
@@ -143,15 +149,17 @@ bool ChecksTX(Call& c, double t, double x) { return ChecksT(c, t) || XLow(c, x) 
 bool ChecksPX(Call& c, double p, double x) {
     return PLowOpen(c, p) || PtLow(c, p) || PsHigh(c, p) || XLow(c, x) || XHigh(c, x);
 }
-bool ChecksPT(Call& c, double p, double t) { return PLow(c, p) || PHigh(c, p) || TLow(c, t) || THigh(c, p, t); }
+bool ChecksPT(Call& c, double p, double t) {
+    return PLow(c, p) || PFloor(c, p) || PHigh(c, p) || TLow(c, t) || THigh(c, p, t);
+}
 bool ChecksPT800(Call& c, double p, double t) {
-    return PLow(c, p) || PHigh(c, p) || TLow(c, t) || THigh800(c, t);
+    return PLow(c, p) || PFloor(c, p) || PHigh(c, p) || TLow(c, t) || THigh800(c, t);
 }
 
 // Pressure with enthalpy or entropy: the bounds are the property at 273.15 K
 // and at the highest temperature the pressure admits.
 bool ChecksPH(Call& c, double p, double h) {
-    if (PLow(c, p) || PHigh(c, p)) return true;
+    if (PLow(c, p) || PFloor(c, p) || PHigh(c, p)) return true;
     double hmin = 0, hmax = 0;
     if (c.Bound(hmin, [&] { return IF97_HPT(Pa(p), IF97_Tmin, -1) / 1000.0; }, "; Error in H_Min.")) return true;
     if (c.Bound(hmax, [&] { return IF97_HPT(Pa(p), UpperTemperature(p), -1) / 1000.0; }, "; Error in H_Max."))
@@ -160,7 +168,7 @@ bool ChecksPH(Call& c, double p, double h) {
            c.Check(h, hmax, ">", "Enthalpy", "kJ/kg", errEnthalpyHigh);
 }
 bool ChecksPS(Call& c, double p, double s) {
-    if (PLow(c, p) || PHigh(c, p)) return true;
+    if (PLow(c, p) || PFloor(c, p) || PHigh(c, p)) return true;
     double smin = 0, smax = 0;
     if (c.Bound(smin, [&] { return IF97_SPT(Pa(p), IF97_Tmin) / 1000.0; }, "; Error in S_Min.")) return true;
     if (c.Bound(smax, [&] { return IF97_SPT(Pa(p), UpperTemperature(p)) / 1000.0; }, "; Error in S_Max."))

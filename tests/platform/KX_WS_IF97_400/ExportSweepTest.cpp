@@ -41,7 +41,8 @@ const std::vector<double>& Inputs(char letter) {
     static const std::vector<double> t = {kNaN, kInf, -kInf, -1e300, 1e300, kTiny, -273.15, -1e-9, 0, 0.01,
                                           0.010000000000047748, 0.0100001, 25, 100, 350, 373.9, 373.946,
                                           373.94600001, 800, 800.0000000000002, 1500, 2000, 2000.0000001};
-    static const std::vector<double> p = {kNaN, kInf, -kInf, -1e300, 1e300, -1e-9, 0, kTiny, 1e-14, 1e-9,
+    static const std::vector<double> p = {kNaN, kInf, -kInf, -1e300, 1e300, -1e-9, 0, kTiny, 1e-300,
+                                          std::nextafter(1e-150, 0.0), 1e-150, 1e-14, 1e-9,
                                           0.00611212, 0.00611213, 0.01, 1, 99.99, 100, 165.2916, 165.3, 200,
                                           220.64, 220.6400001, 221, 500, 1000, 1000.0000001};
     static const std::vector<double> x = {kNaN, kInf, -kInf, -1e-12, 0, 1e-12, 0.5, 1, 1.0000000001, 2};
@@ -93,6 +94,42 @@ TEST_P(ExportSweep, EveryInputGivesAValueOrACodeAndItsMessage) {
 
 INSTANTIATE_TEST_SUITE_P(KX_WS_IF97_400, ExportSweep, ::testing::ValuesIn(kExports),
                          [](const auto& info) { return info.param.name; });
+
+// Mended: a tiny positive pressure passed the check "<= 0" and the functions
+// of pressure with temperature, enthalpy or entropy failed with an unknown
+// error (from below about 1e-150 bar, where the heat capacities square the
+// reduced pressure, down to the density at 2.5e-308 bar and the entropy at
+// denormals). Their range now ends at 1e-150 bar with code 4; from there
+// on they answer. (The saturation temperature keeps its own lower end.)
+TEST(KX_WS_IF97_400, TinyPressuresAreBelowTheRange) {
+    int functions = 0;
+    for (const Export& e : kExports) {
+        const std::string name = ShortName(e.name);
+        if (!e.f2 || name.size() < 2 || name[name.size() - 2] != 'P' || name.back() == 'X') continue;
+        ++functions;
+        const char second = name.back();
+        unsigned char buf[256];
+        std::int32_t code = -1;
+        // Steam at 100 °C: its temperature, enthalpy or entropy at p.
+        auto valid = [&](double p) {
+            return second == 'T' ? 100 : (second == 'H' ? KX_WS_IF97_HPT_ : KX_WS_IF97_SPT_)(p, 100, buf, 255, &code);
+        };
+        for (double p : {kTiny, 1e-300, 1e-200, std::nextafter(1e-150, 0.0)}) {
+            const double v = e.f2(p, 2600, buf, 255, &code);
+            EXPECT_EQ(code, 4) << e.name << " at " << p;
+            EXPECT_EQ(v, 0);
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(buf + 1), buf[0]),
+                      "KX_WS_IF97_" + name + "; Pressure lower than minimum value of 0.000 bar(a).");
+        }
+        for (double p : {1e-150, 1e-100, 1e-20}) {
+            const double v = e.f2(p, valid(p), buf, 255, &code);
+            EXPECT_EQ(code, 0) << e.name << " at " << p << ": "
+                               << std::string(reinterpret_cast<const char*>(buf + 1), buf[0]);
+            EXPECT_TRUE(std::isfinite(v));
+        }
+    }
+    EXPECT_EQ(functions, 22);  // P with T (12), with H (5), with S (5)
+}
 
 TEST(KX_WS_IF97_400, FortyExportsGiveRealResults) {
     EXPECT_EQ(kExports.size(), 40u);
