@@ -233,7 +233,7 @@ double THelmholzFluid::DensityFromSide(double P, double t, TMsg ErrMsg, std::int
 
 template <class Formula>
 double THelmholzFluid::CheckedDensity(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax,
-                                      std::int32_t& ErrCode, Formula f) const {
+                                      std::int32_t& ErrCode, Formula f, bool solve) const {
     return Guard(Name, ErrMsg, ErrMsgMax, ErrCode, [&]() -> double {
             auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit,
                            std::int32_t code) {
@@ -243,6 +243,7 @@ double THelmholzFluid::CheckedDensity(double P, double T, const char* Name, TMsg
                 out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0.0;
             if (Dmax > 0 && out(P, PDT(Dmax, T), ">", "Pressure", "bar(a)", 5)) return 0.0;
+            if (!solve) return f(0.0);
             const double D = Solve_DPT(P, T, ErrMsg, ErrMsgMax, ErrCode);
             if (ErrCode != 0) {
                 Fail(Name, ErrMsg, ErrMsgMax, ErrCode);
@@ -257,6 +258,18 @@ double THelmholzFluid::DPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgM
 }
 
 double THelmholzFluid::ZPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
+    // A gas so dilute that its residual part cannot show in double
+    // precision (reduced density below 1e-20) is ideal: Z of the equation
+    // at the ideal-gas density, 1 to the last digit, with no density to
+    // solve for. The ratio 100 P/(D R T) there divides numbers near or
+    // below the smallest doubles (argon at 5e-324 bar gave 0).
+    const double deltaIdeal = 100 * P / (R_ * (T + dta)) / Dcr_;
+    if (deltaIdeal < 1e-20)
+        return CheckedDensity(P, T, "ZPT", ErrMsg, ErrMsgMax, ErrCode, [&](double) {
+            TPhirValues r;
+            PhirValues(deltaIdeal, Tau(T), kx::kPhirD, r);
+            return 1 + deltaIdeal * r.d;
+        }, false);
     return CheckedDensity(P, T, "ZPT", ErrMsg, ErrMsgMax, ErrCode,
                           [&](double D) { return 100 * P / (D * R_ * (T + dta)); });
 }

@@ -207,9 +207,11 @@ private:
     // search that Solve_DPT finishes with where that one fails.
     double SolveDensityFromStart(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     double DensityFromSide(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+    // The range checks of (P, T), then f of the density there; without
+    // solve, f of 0 (a formula that needs no density).
     template <class Formula>
     double CheckedDensity(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax,
-                          std::int32_t& ErrCode, Formula f) const;
+                          std::int32_t& ErrCode, Formula f, bool solve = true) const;
     template <class Formula>
     double OfPT(double P, double T, const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode,
                 Formula f) const;

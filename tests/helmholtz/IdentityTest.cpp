@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -229,6 +230,31 @@ TEST_P(IdealPart, DerivativesMatchDifferences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fluids, IdealPart, ::testing::ValuesIn(IdealFluids()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Mended: the compression factor of a gas at a pressure near the smallest
+// doubles was 100 P/(D R T) of numbers that underflow (argon at 5e-324 bar
+// and -142.527 °C gave 0 with code 0). Every fluid whose range reaches such
+// pressures answers the ideal-gas limit 1, and near it joins the ratio.
+class IdealGasLimit : public ::testing::TestWithParam<kx_sweep::TSweepFluid> {};
+
+TEST_P(IdealGasLimit, CompressionFactorIsOne) {
+    const THelmholzFluid* F = GetParam().fluid();
+    ASSERT_NE(F, nullptr) << "the fluid's module has not started";
+    unsigned char msg[256];
+    std::int32_t code = -1;
+    for (double t : {F->Tmax, (F->Tt_ + F->Tmax) / 2, F->Tcr_ - 20, -142.527}) {
+        if (t < F->Tmin(1e-300) || t > F->Tmax) continue;
+        for (double P : {5e-324, 1e-320, 1e-310, 1e-300, 1e-12}) {
+            if (P < F->Pmin) continue;
+            const double Z = F->ZPT(P, t, msg, 255, code);
+            ASSERT_EQ(code, 0) << P << " bar, " << t << " C";
+            EXPECT_NEAR(Z, 1, 1e-9) << P << " bar, " << t << " C";
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, IdealGasLimit, ::testing::ValuesIn(kx_sweep::SweepFluids()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
