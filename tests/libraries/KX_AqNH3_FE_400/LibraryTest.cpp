@@ -144,7 +144,7 @@ TEST(AqNH3FE, StableRootOfLowestGibbsEnergy) {
 
 TEST(AqNH3FESweep, EveryExportAnswersHostileInputs) {
     const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<double> numbers = {nan, inf, -inf, 1e300, -1e300, 0, 50};
+    const std::vector<double> numbers = {nan, inf, -inf, 1e300, -1e300, 0, 5e-324, -5e-324, 50};
     const std::vector<double> fractions = {-0.001, 100.001, 0, 100, 30};
     const std::vector<std::string> types = {"", "vol%", " mol% ", "MASS%", std::string(255, '#')};
     for (double a : numbers) {
@@ -172,6 +172,33 @@ TEST(AqNH3FESweep, EveryExportAnswersHostileInputs) {
         for (double x : fractions)
             for (const std::string& t : types) ExpectAnswer(name, Call(f, 10.0, 50.0, x, TText(t)), " " + t);
     }
+}
+
+// Each bound of the state and density exports: the value on it answers, the
+// value one ulp outside fails with its code; a denormal inside answers.
+TEST(AqNH3FESweep, BoundsToTheUlp) {
+    const double inf = std::numeric_limits<double>::infinity();
+    auto below = [&](double v) { return std::nextafter(v, -inf); };
+    auto above = [&](double v) { return std::nextafter(v, inf); };
+    struct Row {
+        const char* what;
+        double a, T, X;  // a: pressure (state exports) or density
+        std::int32_t code;
+    };
+    const Row state[] = {
+        {"P low", below(0.0609), 50, 30, 4}, {"P min", 0.0609, 50, 30, 0},   {"P max", 400, 50, 30, 0},
+        {"P high", above(400), 50, 30, 5},   {"T low", 1, below(0.01), 30, 2}, {"T min", 1, 0.01, 0, 0},
+        {"T max", 1, 350, 30, 0},            {"T high", 1, above(350), 30, 3}, {"X low", 1, 50, -5e-324, 18},
+        {"X tiny", 1, 50, 5e-324, 0},        {"X max", 1, 50, 100, 0},        {"X high", 1, 50, above(100), 147},
+    };
+    const Row density[] = {
+        {"D low", -5e-324, 50, 30, 116}, {"D tiny", 5e-324, 50, 30, 0},  {"D max", 1100, 50, 30, 0},
+        {"D high", above(1100), 50, 30, 107}, {"T low", 10, below(0.01), 30, 2}, {"T high", 10, above(350), 30, 3},
+    };
+    for (auto f : {KX_AqNH3_FE_DPTX_, KX_AqNH3_FE_HPTX_, KX_AqNH3_FE_SPTX_})
+        for (const Row& r : state) EXPECT_EQ(Call(f, r.a, r.T, r.X, mol).code, r.code) << r.what;
+    for (auto f : {KX_AqNH3_FE_PDTX_, KX_AqNH3_FE_F1DTX_, KX_AqNH3_FE_F2DTX_})
+        for (const Row& r : density) EXPECT_EQ(Call(f, r.a, r.T, r.X, mol).code, r.code) << r.what;
 }
 
 // Every state of a grid over the exports' ranges has a density (or, below

@@ -14,8 +14,9 @@ namespace {
 
 const double kInf = std::numeric_limits<double>::infinity();
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
-const std::vector<double> kNumbers = {kNaN, kInf, -kInf, 1e300, -1e300, 0, 50};
-const std::vector<double> kFractions = {-0.001, 100.001, 0, 100, 30};
+const std::vector<double> kNumbers = {kNaN, kInf, -kInf, 1e300, -1e300, 0, 5e-324, -5e-324, 50,
+                                      std::nextafter(50.0, kInf), std::nextafter(0.2, 0.0)};
+const std::vector<double> kFractions = {-0.001, 100.001, 0, 100, 30, -5e-324, 5e-324, std::nextafter(100.0, kInf)};
 const std::vector<std::string> kTypes = {"", "vol%", " mol% ", "MASS%", std::string(255, '#')};
 
 // A failure names the library (its own origin, a nested export's or a
@@ -132,6 +133,32 @@ const double kTiny[] = {1e-50, 1e-300, 1e-310, 5e-324};
 TEST(AqNH3WESweep, TinyFractionsAnswerLikeTheirNeighbours) {
     KX_AQNH3_WE_400_EXPORTS(KX_TINY_D1, KX_TINY_D1S1, KX_TINY_D1S2, KX_TINY_D2S1, KX_TINY_D2S2, KX_TINY_D3S1,
                             KX_TINY_D3S2)
+}
+
+// Each bound of the state exports: the value on it answers, the value one
+// ulp outside fails with its code.
+TEST(AqNH3WESweep, StateBoundsToTheUlp) {
+    auto below = [](double v) { return std::nextafter(v, -kInf); };
+    auto above = [](double v) { return std::nextafter(v, kInf); };
+    const double tmin = Call(KX_AqNH3_WE_TsolidX_, 0.0, TText("MOL%")).value;  // water's, 273.16 K
+    struct Row {
+        const char* what;
+        double P, T, X;
+        std::int32_t code;
+    };
+    const Row rows[] = {
+        {"P low", below(0.2), 50, 30, 4},     {"P min", 0.2, 50, 30, 0},        {"P max", 50, 50, 30, 0},
+        {"P high", above(50), 50, 30, 5},     {"T low", 1, below(tmin), 0, 2},  {"T min", 1, tmin, 0, 0},
+        {"T max", 50, 226.85, 30, 0},         {"T high", 50, above(226.85), 30, 3},
+        {"X low", 1, 50, -5e-324, 18},        {"X tiny", 1, 50, 5e-324, 0},     {"X max", 1, 50, 100, 0},
+        {"X high", 1, 50, above(100), 147},
+    };
+    for (auto f : {KX_AqNH3_WE_DPTX_, KX_AqNH3_WE_VPTX_, KX_AqNH3_WE_HPTX_, KX_AqNH3_WE_SPTX_})
+        for (const Row& r : rows) {
+            const TCallResult c = Call(f, r.P, r.T, r.X, TText("MOL%"));
+            EXPECT_EQ(c.code, r.code) << r.what << ": " << c.msg;
+            if (r.code == 0) EXPECT_GT(std::fabs(c.value), 0) << r.what;
+        }
 }
 
 // A grid of states in the region: every state gives a value or a message,
