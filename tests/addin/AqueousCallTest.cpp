@@ -131,7 +131,7 @@ TEST_F(AqueousCalls, ConversionsAgainstTheLibrary) {
     const double d = Num("KX_AqNH3_FE_DPTX", {"10", "40", "30", "", "", "", ""});
     EXPECT_NEAR(Num("KX_AqNH3_FE_DPTX", {"10", "40", "30", "", "", "", "lb/ft3"}), Convert(d, "kg/m3", "lb/ft3"), 1e-9 * d);
     const double p = Num("KX_AqNH3_FE_PDTX", {N(d), "40", "30", "", "", "", ""});
-    EXPECT_NEAR(p, 10, 1e-6);
+    EXPECT_NEAR(p, 10, 1e-5);  // the density search stops within 1e-6 of the pressure
     EXPECT_NEAR(Num("KX_AqNH3_FE_PDTX", {N(Convert(d, "kg/m3", "lb/ft3")), "40", "30", "lb/ft3", "", "", "psi(a)"}),
                 Convert(p, "bar(a)", "psi(a)"), 1e-6);
     // The fugacities pass unconverted.

@@ -157,7 +157,9 @@ TEST(AqNH3WESweep, StateBoundsToTheUlp) {
         for (const Row& r : rows) {
             const TCallResult c = Call(f, r.P, r.T, r.X, TText("MOL%"));
             EXPECT_EQ(c.code, r.code) << r.what << ": " << c.msg;
-            if (r.code == 0) EXPECT_GT(std::fabs(c.value), 0) << r.what;
+            if (r.code == 0) {
+                EXPECT_GT(std::fabs(c.value), 0) << r.what;
+            }
         }
 }
 
