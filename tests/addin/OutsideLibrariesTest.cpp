@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "tests/addin/OutsideGrid.h"
+#include "tests/libraries/ExportSweep.h"
 
 namespace {
 
@@ -104,6 +105,57 @@ TEST(OutsideHostile, EveryExportAnswers) {
             });
         }
     EXPECT_GT(checked, 1000);
+}
+
+// Each argument of the solar position functions in turn runs through the
+// hostile numbers and its own limits with their neighbours, the others
+// holding the report's example (Golden, Colorado): an answer with code 0
+// comes only from inside every range; a height beyond 6500 km either way
+// or an infinite one is refused.
+TEST(OutsideHostile, SolarPositionOnlyInsideItsRanges) {
+    struct TArg {
+        const char* name;
+        double base, lo, hi;
+    };
+    // serial dates of 1 January -2000 and 1 January 6001
+    const TArg args[] = {{"longitude", -105.1786, -180, 180}, {"latitude", 39.742476, -90, 90},
+                         {"time", 37911.5, -1424461, 1497861}, {"time zone", -7, -18, 18},
+                         {"delta t", 67, -8000, 8000},          {"height", 1830.14, -6500000, 6500000},
+                         {"pressure", 0.82, 0, 5},              {"temperature", 11, -273, 6000},
+                         {"plane slope", 30, -360, 360},        {"plane azimuth", 10, -360, 360}};
+    using TSol = double (*)(double, double, double, double, std::uint8_t, double, double, double, double,
+                            unsigned char*, std::int32_t, std::int32_t*);
+    const std::pair<const char*, TSol> position[] = {
+        {"KX_SOL_NREL_AZ", KX_SOL_NREL_AZ_}, {"KX_SOL_NREL_EL", KX_SOL_NREL_EL_}, {"KX_SOL_NREL_ZN", KX_SOL_NREL_ZN_},
+        {"KX_SOL_NREL_SR", KX_SOL_NREL_SR_}, {"KX_SOL_NREL_ST", KX_SOL_NREL_ST_}, {"KX_SOL_NREL_SS", KX_SOL_NREL_SS_}};
+    for (std::size_t k = 0; k < std::size(args); ++k)
+        for (double v : HostileInputs(std::vector<double>{args[k].lo, args[k].hi})) {
+            double a[std::size(args)];
+            for (std::size_t i = 0; i < std::size(args); ++i) a[i] = args[i].base;
+            a[k] = v;
+            const bool inside = v >= args[k].lo && v <= args[k].hi && !(k == 7 && v == args[k].lo) &&
+                                !(k == 2 && v == args[k].hi);
+            auto check = [&](const char* name, double r, std::int32_t code, const unsigned char* m) {
+                const std::string msg(reinterpret_cast<const char*>(m + 1), m[0]);
+                const std::string where = std::string(name) + " " + args[k].name + " = " + std::to_string(v);
+                if (code == 0) {
+                    EXPECT_TRUE(inside) << where << " answered " << r;
+                    EXPECT_TRUE(std::isfinite(r)) << where;
+                } else {
+                    EXPECT_EQ(r, 0) << where;
+                    EXPECT_EQ(msg.rfind(std::string(name) + ";", 0), 0u) << where << ": " << msg;
+                }
+            };
+            unsigned char m[256];
+            std::int32_t c = -1;
+            for (const auto& [name, f] : position) {
+                if (k >= 8) break;  // the plane's angles are the incidence function's alone
+                const double r = f(a[0], a[1], a[2], a[3], 0, a[4], a[5], a[6], a[7], m, 255, &c);
+                check(name, r, c, m);
+            }
+            const double r = KX_SOL_NREL_IN_(a[0], a[1], a[2], a[3], 0, a[4], a[5], a[6], a[7], a[8], a[9], m, 255, &c);
+            check("KX_SOL_NREL_IN", r, c, m);
+        }
 }
 
 }  // namespace

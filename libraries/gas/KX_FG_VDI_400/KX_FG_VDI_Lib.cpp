@@ -25,6 +25,11 @@ namespace {
 
 constexpr const char* kLib = "KX_FG_VDI";
 constexpr double kTLow = -73.15, kTHigh = 3026.85, kTHighDiss = 1726.85, kO2Min = 1;
+// Highest pressure: that of the water formulation the condensate's volume
+// and heat of evaporation come from. Beyond it (and at an infinite
+// pressure) the ideal-gas part has shrunk to nothing and the answers would
+// be those of the condensate alone.
+constexpr double kPHigh = 1000;
 constexpr const char* kDeg = "\xB0" "C";
 
 // The caller's composition, copied on entry; a null array is an unexpected
@@ -43,13 +48,18 @@ struct TFail {
     std::int32_t& c;
 };
 
-// T below -73.15 °C (2), above 3026.85 °C (3); a pressure not above 0 (4):
-// the model divides by it and takes its logarithm, so zero is refused as
-// the other gas libraries refuse it.
+// A pressure not above 0 (4): the model divides by it and takes its
+// logarithm, so zero is refused as the other gas libraries refuse it; above
+// kPHigh (5).
+bool PressureFails(const char* Name, double P, TFail f) {
+    return gas::PressureFails(kLib, Name, P, 0, kPHigh, f.m, f.mx, f.c);
+}
+
+// T below -73.15 °C (2), above 3026.85 °C (3), then the pressure.
 bool StateFails(const char* Name, double P, double T, TFail f) {
     return CheckRange(T, kTLow, "<", kLib, Name, "Temperature", kDeg, errTempLow, f.m, f.mx, f.c) ||
            CheckRange(T, kTHigh, ">", kLib, Name, "Temperature", kDeg, errTempHigh, f.m, f.mx, f.c) ||
-           CheckRange(P, 0, "<=", kLib, Name, "Pressure", "bar(a)", errPressLow, f.m, f.mx, f.c);
+           PressureFails(Name, P, f);
 }
 
 // With dissociation: at least 1 mol% oxygen (21), at most 1726.85 °C (3).
@@ -153,7 +163,7 @@ double TemperatureOf(bool Entropy, double P, double Y, const double* Comp, std::
     const char* Name = Entropy ? "TPS" : "TPH";
     return Export(Origin, kUnknownErrorLower, ErrMsg, ErrMsgMax, ErrCode, [&](TFail f) -> double {
         const TComp c(Comp);
-        if (CheckRange(P, 0, "<=", kLib, Name, "Pressure", "bar(a)", errPressLow, f.m, f.mx, f.c)) return 0;
+        if (PressureFails(Name, P, f)) return 0;
         if (Dissociation &&
             CheckRange(c.x[iO2], kO2Min, "<", kLib, Name, "Oxygen", "mol%", 21, f.m, f.mx, f.c))
             return 0;
@@ -220,6 +230,9 @@ double KX_FG_VDI_RHPT_(double P, double T, const double* Comp, unsigned char* Er
         const TComp c(Comp);
         const double ps = KX_FG_VDI_pSatH2O(T, f.m, f.mx, &f.c);
         if (Prefix("KX_FG_VDI_RHPT", f)) return 0;
+        // the humidity grows with the pressure: a pressure the property
+        // exports refuse would give a negative or meaningless humidity
+        if (PressureFails("RHPT", P, f)) return 0;
         if (!(ps > 0)) {
             f.c = 1;
             SetMsg(f.m, f.mx, "KX_FG_VDI_RHPT; Ps=0.");

@@ -70,8 +70,7 @@ struct TCritical {
 };
 
 bool PressureFails(const char* Name, double P, double PHigh, TFail& f) {
-    return CheckRange(P, 0, "<=", kLib, Name, "Pressure", "bar(a)", errPressLow, f.m, f.mx, f.c) ||
-           CheckRange(P, PHigh, ">", kLib, Name, "Pressure", "bar(a)", errPressHigh, f.m, f.mx, f.c);
+    return gas::PressureFails(kLib, Name, P, gas::kPMinGas, PHigh, f.m, f.mx, f.c);
 }
 
 // 0.3 Tc to 4 Tc and pressures above 0 up to 20 Pc.

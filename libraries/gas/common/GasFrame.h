@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/KX_Utils.h"
 #include "core/PropertyFrame.h"
 #include "core/SysMath.h"
 #include "core/SysString.h"
@@ -53,6 +54,20 @@ template <class Body>
 double GasFrame(std::string_view prefix, std::string_view suffix, unsigned char* ErrMsg, std::int32_t ErrMsgMax,
                 std::int32_t* ErrCode, Body&& body) noexcept {
     return GasFrame(prefix, std::string_view(), suffix, ErrMsg, ErrMsgMax, ErrCode, static_cast<Body&&>(body));
+}
+
+// The pressure checks of a property export, in their order: not above 0,
+// below PMin, above PMax (codes 4, 4, 5). The natural-gas and Lee-Kesler
+// exports take kPMinGas as PMin: below 1e-6 bar the density solvers'
+// pressure tolerances exceed the pressure itself and the dilute-gas values
+// underflow, so a smaller positive pressure is refused like zero instead of
+// ending in a failed iteration. A PMin of 0 adds no check of its own.
+constexpr double kPMinGas = 1e-6;
+inline bool PressureFails(const ShortString& lib, const ShortString& fn, double P, double PMin, double PMax,
+                          unsigned char* msg, std::int32_t max, std::int32_t& code) {
+    return CheckRange(P, 0, "<=", lib, fn, "Pressure", "bar(a)", errPressLow, msg, max, code) ||
+           CheckRange(P, PMin, "<", lib, fn, "Pressure", "bar(a)", errPressLow, msg, max, code) ||
+           CheckRange(P, PMax, ">", lib, fn, "Pressure", "bar(a)", errPressHigh, msg, max, code);
 }
 
 // A bare text of an inner routine gets the export's origin in front:

@@ -216,15 +216,14 @@ double LBC_DVDT(double Rho, double TC, const TNGReduced& xp) {
 bool NGCheckPT(const TNGLibrary& lib, const char* fn, double P, double T, double TMin, double TMax, double PMax,
                unsigned char* msg, std::int32_t max, std::int32_t& code) {
     // a state inside all four limits passes every check below: no text built
-    if (T >= TMin && T <= TMax && P > 0 && P <= PMax) {
+    if (T >= TMin && T <= TMax && P >= kPMinGas && P <= PMax) {
         ClearMsg(msg);
         return false;
     }
     const ShortString lc(lib.Code), f(fn);
     return CheckRange(T, TMin, "<", lc, f, "Temperature", kDegC, 2, msg, max, code) ||
            CheckRange(T, TMax, ">", lc, f, "Temperature", kDegC, 3, msg, max, code) ||
-           CheckRange(P, 0, "<=", lc, f, "Pressure", "bar(a)", 4, msg, max, code) ||
-           CheckRange(P, PMax, ">", lc, f, "Pressure", "bar(a)", 5, msg, max, code);
+           PressureFails(lc, f, P, kPMinGas, PMax, msg, max, code);
 }
 
 double NGDynamicViscosity(const TNGLibrary& lib, TNGExportPT DPT, double P, double T, const double* Comp,
@@ -272,9 +271,7 @@ double NGFlashT(const TNGLibrary& lib, const TNGFlash& f, double P, double Targe
     const ShortString origin = Origin(lib, f.Function);
     const ShortString lc(lib.Code), fn(f.Function);
     (void)NGLump(NGCopyComp(Comp));
-    if (CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
-        CheckRange(P, f.PMax, ">", lc, fn, "Pressure", "bar(a)", 5, msg, max, code))
-        return 0;
+    if (PressureFails(lc, fn, P, kPMinGas, f.PMax, msg, max, code)) return 0;
     auto eval = [&](double t) { return f.X(P, t, Comp, msg, max, &code); };
     // An inner export's message behind the flash's origin; a failure without
     // a code of its own is still a failure.

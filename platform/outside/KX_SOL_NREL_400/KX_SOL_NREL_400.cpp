@@ -23,6 +23,11 @@ constexpr double kSerialToJD = 2415018.5;
 constexpr double kFirstSerial = 990557.5 - kSerialToJD;   // 1 January -2000
 constexpr double kLastSerial = 3912879.5 - kSerialToJD;   // 1 January 6001
 
+// The algorithm holds from 6500 km below sea level (about the Earth's
+// centre); its parallax and refraction describe an observer on or near the
+// Earth, so heights are taken up to the same distance above it.
+constexpr double kHeightLimit = 6500000;  // m
+
 struct TInputs {
     double Longitude, Latitude, Time, TimeZone;
     std::uint8_t DaylightSaving;
@@ -45,7 +50,8 @@ bool Invalid(const char* name, const TInputs& in, unsigned char* m, std::int32_t
            check(in.TimeZone, 18, ">", "Time Zone", "h", errOutOfRange) ||
            check(in.DeltaT, -8000, "<", "Delta t", "s", errOutOfRange) ||
            check(in.DeltaT, 8000, ">", "Delta t", "s", errOutOfRange) ||
-           check(in.Height, -6500000, "<", "Height", "m", errOutOfRange) ||
+           check(in.Height, -kHeightLimit, "<", "Height", "m", errOutOfRange) ||
+           check(in.Height, kHeightLimit, ">", "Height", "m", errOutOfRange) ||
            check(in.Pressure, 0, "<", "Pressure", "bar(a)", kx::errPressLow) ||
            check(in.Pressure, 5, ">", "Pressure", "bar(a)", kx::errPressHigh) ||
            check(in.Temperature, -273, "<=", "Temperature", "\xB0" "C", kx::errTempLow) ||

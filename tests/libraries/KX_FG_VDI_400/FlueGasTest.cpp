@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_400.h"
+#include "tests/libraries/ExportSweep.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ const Comp kAir = {78.084, 20.946, 0.934, 0, 0, 0.036, 0, 0};
 const Comp kN2 = {100, 0, 0, 0, 0, 0, 0, 0};
 constexpr double P0 = 1.01325;
 const std::string deg = "\xB0" "C";
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Call {
     unsigned char m[256] = {};
@@ -198,6 +200,21 @@ const RangeCase kRanges[] = {
     {"zero_pressure_with_dissociation",
      [](Call& r) { return KX_FG_VDI_HPT_(0, 1500, kFlueGas.data(), 1, 1, r.m, 255, &r.c); }, 4,
      "KX_FG_VDI_HPT; Pressure lower than or equal to minimum value of 0.000 bar(a)."},
+    // an infinite or huge pressure leaves nothing of the ideal gas: refused
+    // above the pressure range of the water formulation
+    {"infinite_pressure", [](Call& r) { return KX_FG_VDI_DPT_(kInf, 200, kFlueGas.data(), 0, r.m, 255, &r.c); }, 5,
+     "KX_FG_VDI_DPT; Pressure higher than maximum value of 1000.000 bar(a)."},
+    {"huge_pressure_heat_capacity",
+     [](Call& r) { return KX_FG_VDI_CpPT_(1e300, 200, kFlueGas.data(), 0, r.m, 255, &r.c); }, 5,
+     "KX_FG_VDI_CpPT; Pressure higher than maximum value of 1000.000 bar(a)."},
+    {"huge_pressure_search", [](Call& r) { return KX_FG_VDI_TPH_(1e300, 100, kFlueGas.data(), 0, 0, r.m, 255, &r.c); },
+     5, "KX_FG_VDI_TPH; Pressure higher than maximum value of 1000.000 bar(a)."},
+    // the humidity grows with the pressure: a negative pressure gave a
+    // negative humidity
+    {"RHPT_negative_pressure", [](Call& r) { return KX_FG_VDI_RHPT_(-1, 200, kFlueGas.data(), r.m, 255, &r.c); }, 4,
+     "KX_FG_VDI_RHPT; Pressure lower than or equal to minimum value of 0.000 bar(a)."},
+    {"RHPT_infinite_pressure", [](Call& r) { return KX_FG_VDI_RHPT_(kInf, 20, kFlueGas.data(), r.m, 255, &r.c); }, 5,
+     "KX_FG_VDI_RHPT; Pressure higher than maximum value of 1000.000 bar(a)."},
     {"DPT_relabels_VPT", [](Call& r) { return KX_FG_VDI_DPT_(1, -80, kFlueGas.data(), 0, r.m, 255, &r.c); }, 2,
      "KX_FG_VDI_DPT; Temperature lower than minimum value of -73.150 " + deg + "."},
     {"TPH_above_bracket", [](Call& r) { return KX_FG_VDI_TPH_(1, 1e5, kFlueGas.data(), 1, 0, r.m, 255, &r.c); }, 9,
@@ -229,6 +246,8 @@ TEST(FGRangeEdges, LimitsThemselvesPass) {
     r.Ok(KX_FG_VDI_HPT_(1, -73.15, kFlueGas.data(), 0, 0, r.m, 255, &r.c));
     r.Ok(KX_FG_VDI_HPT_(1, 1726.85, kFlueGas.data(), 1, 0, r.m, 255, &r.c));
     r.Ok(KX_FG_VDI_HPT_(1, 3000, kFlueGas.data(), 0, 0, r.m, 255, &r.c));
+    r.Ok(KX_FG_VDI_DPT_(1000, 20, kFlueGas.data(), 0, r.m, 255, &r.c));
+    r.Ok(KX_FG_VDI_RHPT_(1000, 20, kFlueGas.data(), r.m, 255, &r.c));
     // only the low byte of a flag counts: 256 is false
     EXPECT_EQ(KX_FG_VDI_HPT_(1, 3000, kFlueGas.data(), static_cast<std::uint8_t>(256), 0, r.m, 255, &r.c),
               KX_FG_VDI_HPT_(1, 3000, kFlueGas.data(), 0, 0, r.m, 255, &r.c));
@@ -273,9 +292,10 @@ TEST(FGSearch, RoundTripsOverTheRange) {
 // each call returns either a finite value with code 0 and no message, or
 // 0 with a code and a message under its own origin.
 TEST(FGSweep, EveryExportAnswersInItsForm) {
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-    const double inputs[] = {nan, inf, -inf, 1e300, -1e300, 0, -0.0, 1e-300, -73.15, -73.16, 1726.85, 3026.85,
-                             3026.86, 0.01, 0.010000000000047748, 373.946, 20, 1.01325, -1};
+    const double nan = std::nan("");
+    const double limits[] = {-73.15, 1726.85, 3026.85, 1000, 0.010000000000047748, 373.946};
+    std::vector<double> inputs = HostileInputs(limits);
+    for (double x : {1e-300, 20.0, 1.01325}) inputs.push_back(x);
     const std::vector<Comp> comps = {kFlueGas, Comp(8, 0.0), {nan, 0, 0, 0, 0, 0, 0, 100}, {-5, 5, 0, 0, 100, 0, 0, 0},
                                      {1e300, 1e300, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 100, 0, 0, 0}};
     auto check = [](const char* name, double v, const Call& r) {
@@ -288,6 +308,13 @@ TEST(FGSweep, EveryExportAnswersInItsForm) {
             EXPECT_EQ(r.Msg().rfind(origin, 0), 0u) << name << ": " << r.Msg();
         }
     };
+    // no answer with code 0 from a pressure outside (0, 1000] bar or a
+    // temperature (given, or found by a search) outside -73.15..3026.85 °C
+    auto inRange = [](const char* name, double P, double T, const Call& r) {
+        if (r.c != 0) return;
+        EXPECT_TRUE(P > 0 && P <= 1000) << name << " at " << P << " bar";
+        EXPECT_TRUE(T >= -73.15 && T <= 3026.85) << name << " at " << T << " C";
+    };
     for (const Comp& x : comps) {
         Call r;
         check("KX_FG_VDI_MM", KX_FG_VDI_MM_(x.data(), r.m, 255, &r.c), r);
@@ -298,16 +325,29 @@ TEST(FGSweep, EveryExportAnswersInItsForm) {
                     for (std::uint8_t v : {0, 7}) {
                         const double* c = x.data();
                         check("KX_FG_VDI_RHPT", KX_FG_VDI_RHPT_(a, b, c, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_RHPT", a, 20, r);  // its temperatures are the water's
                         check("KX_FG_VDI_VPT", KX_FG_VDI_VPT_(a, b, c, v, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_VPT", a, b, r);
                         check("KX_FG_VDI_DPT", KX_FG_VDI_DPT_(a, b, c, v, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_DPT", a, b, r);
                         check("KX_FG_VDI_HPT", KX_FG_VDI_HPT_(a, b, c, d, v, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_HPT", a, b, r);
                         check("KX_FG_VDI_SPT", KX_FG_VDI_SPT_(a, b, c, d, v, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_SPT", a, b, r);
                         check("KX_FG_VDI_CpPT", KX_FG_VDI_CpPT_(a, b, c, d, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_CpPT", a, b, r);
                         check("KX_FG_VDI_CvPT", KX_FG_VDI_CvPT_(a, b, c, d, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_CvPT", a, b, r);
                         check("KX_FG_VDI_KPT", KX_FG_VDI_KPT_(a, b, c, d, r.m, 255, &r.c), r);
-                        check("KX_FG_VDI_TPH", KX_FG_VDI_TPH_(a, b, c, d, v, r.m, 255, &r.c), r);
-                        check("KX_FG_VDI_TPS", KX_FG_VDI_TPS_(a, b * 0.01, c, d, v, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_KPT", a, b, r);
+                        const double tH = KX_FG_VDI_TPH_(a, b, c, d, v, r.m, 255, &r.c);
+                        check("KX_FG_VDI_TPH", tH, r);
+                        inRange("KX_FG_VDI_TPH", a, tH, r);
+                        const double tS = KX_FG_VDI_TPS_(a, b * 0.01, c, d, v, r.m, 255, &r.c);
+                        check("KX_FG_VDI_TPS", tS, r);
+                        inRange("KX_FG_VDI_TPS", a, tS, r);
                         check("KX_FG_VDI_HPS", KX_FG_VDI_HPS_(a, b * 0.01, c, d, v, r.m, 255, &r.c), r);
+                        inRange("KX_FG_VDI_HPS", a, 20, r);
                     }
     }
     // the conversions with odd types and a short buffer

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "libraries/gas/KX_GAS_LK_400/KX_GAS_LK_400.h"
+#include "tests/libraries/ExportSweep.h"
 
 namespace {
 
@@ -113,6 +114,16 @@ const RangeCase kRanges[] = {
      "KX_GAS_LK_DPT; Temperature lower than minimum value of -215.976 " + deg + "."},
     {"P_zero", [](Call& r) { return KX_GAS_LK_ZPT_(0, 20, kCH4.data(), r.m, 255, &r.c); }, 4,
      "KX_GAS_LK_ZPT; Pressure lower than or equal to minimum value of 0.000 bar(a)."},
+    // below 1e-6 bar the Z iteration cannot settle: a range message, not a
+    // failed iteration
+    {"P_denormal", [](Call& r) { return KX_GAS_LK_ZPT_(5e-324, 20, kCH4.data(), r.m, 255, &r.c); }, 4,
+     "KX_GAS_LK_ZPT; Pressure lower than minimum value of 0.000 bar(a)."},
+    {"P_tiny_entropy", [](Call& r) { return KX_GAS_LK_SPT_(1e-300, 20, kCH4.data(), r.m, 255, &r.c); }, 4,
+     "KX_GAS_LK_SPT; Pressure lower than minimum value of 0.000 bar(a)."},
+    {"P_tiny_flash", [](Call& r) { return KX_GAS_LK_TPS_(1e-300, 10, kCH4.data(), r.m, 255, &r.c); }, 4,
+     "KX_GAS_LK_TPS; Pressure lower than minimum value of 0.000 bar(a)."},
+    {"P_tiny_viscosity", [](Call& r) { return KX_GAS_LK_DVPT_(1e-7, 20, kCH4.data(), r.m, 255, &r.c); }, 4,
+     "KX_GAS_LK_DVPT; Pressure lower than minimum value of 0.000 bar(a)."},
     {"P_above_20Pc", [](Call& r) { return KX_GAS_LK_VPT_(921, 20, kCH4.data(), r.m, 255, &r.c); }, 5,
      "KX_GAS_LK_VPT; Pressure higher than maximum value of 920.800 bar(a)."},
     {"helium_at_20C", [](Call& r) { return KX_GAS_LK_ZPT_(1, 20, Pure(43).data(), r.m, 255, &r.c); }, 3,
@@ -204,19 +215,42 @@ TEST(LKFlash, RoundTrips) {
     EXPECT_GT(n, 100);
 }
 
+// The property exports of (P, T), the flashes and the viscosities.
+using PT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
+const std::pair<const char*, PT> kPT[] = {
+    {"KX_GAS_LK_ZPT", KX_GAS_LK_ZPT_},   {"KX_GAS_LK_DPT", KX_GAS_LK_DPT_},   {"KX_GAS_LK_VPT", KX_GAS_LK_VPT_},
+    {"KX_GAS_LK_HPT", KX_GAS_LK_HPT_},   {"KX_GAS_LK_SPT", KX_GAS_LK_SPT_},   {"KX_GAS_LK_CpPT", KX_GAS_LK_CpPT_},
+    {"KX_GAS_LK_CvPT", KX_GAS_LK_CvPT_}, {"KX_GAS_LK_KPT", KX_GAS_LK_KPT_},   {"KX_GAS_LK_TPH", KX_GAS_LK_TPH_},
+    {"KX_GAS_LK_TPS", KX_GAS_LK_TPS_},   {"KX_GAS_LK_HPS", KX_GAS_LK_HPS_},   {"KX_GAS_LK_DVPT", KX_GAS_LK_DVPT_},
+    {"KX_GAS_LK_KVPT", KX_GAS_LK_KVPT_}};
+
+// The lowest pressure, 1e-6 bar, answers in every export of pressure: at
+// 20 °C, and through the flashes back to 20 °C.
+TEST(LKRangeEdges, LowestPressureAnswers) {
+    constexpr double P = 1e-6;
+    Call r;
+    const double h = r.Ok(KX_GAS_LK_HPT_(P, 20, kGas5.data(), r.m, 255, &r.c));
+    const double s = r.Ok(KX_GAS_LK_SPT_(P, 20, kGas5.data(), r.m, 255, &r.c));
+    for (const auto& [name, f] : kPT) {
+        const std::string n(name);
+        const bool byEntropy = n.ends_with("TPS") || n.ends_with("HPS");
+        const double v = f(P, byEntropy ? s : n.ends_with("TPH") ? h : 20, kGas5.data(), r.m, 255, &r.c);
+        EXPECT_EQ(r.c, 0) << name << ": " << r.Msg();
+        if (n.ends_with("TPH") || n.ends_with("TPS")) {
+            EXPECT_NEAR(v, 20, 1e-6) << name;
+        }
+    }
+}
+
 // Every export over hostile inputs and compositions answers in its form.
 TEST(LKSweep, EveryExportAnswersInItsForm) {
-    const double inf = std::numeric_limits<double>::infinity(), nan = std::nan("");
-    const double inputs[] = {nan, inf, -inf, 1e300, -1e300, 0, -0.0, 1e-300, -273.15, -175, 1200, 20, 1, -1, 920.8};
+    const double nan = std::nan("");
+    // the limits: the lowest pressure, 20 Pc of methane, the ideal-gas window
+    const double limits[] = {1e-6, 920.8, -175, 1200};
+    std::vector<double> inputs = HostileInputs(limits);
+    for (double x : {1e-300, -273.15, 20.0}) inputs.push_back(x);
     const std::vector<Comp> comps = {kCH4, Comp(56, 0.0), Mix({{1, nan}}), Mix({{1, -5}, {2, 105}}),
                                      Mix({{1, 1e300}, {2, 1e300}}), Pure(43), Pure(46)};
-    using PT = double (*)(double, double, const double*, unsigned char*, std::int32_t, std::int32_t*);
-    const std::pair<const char*, PT> pts[] = {
-        {"KX_GAS_LK_ZPT", KX_GAS_LK_ZPT_},   {"KX_GAS_LK_DPT", KX_GAS_LK_DPT_},   {"KX_GAS_LK_VPT", KX_GAS_LK_VPT_},
-        {"KX_GAS_LK_HPT", KX_GAS_LK_HPT_},   {"KX_GAS_LK_SPT", KX_GAS_LK_SPT_},   {"KX_GAS_LK_CpPT", KX_GAS_LK_CpPT_},
-        {"KX_GAS_LK_CvPT", KX_GAS_LK_CvPT_}, {"KX_GAS_LK_KPT", KX_GAS_LK_KPT_},   {"KX_GAS_LK_TPH", KX_GAS_LK_TPH_},
-        {"KX_GAS_LK_TPS", KX_GAS_LK_TPS_},   {"KX_GAS_LK_HPS", KX_GAS_LK_HPS_},   {"KX_GAS_LK_DVPT", KX_GAS_LK_DVPT_},
-        {"KX_GAS_LK_KVPT", KX_GAS_LK_KVPT_}};
     auto check = [](const char* name, double v, const Call& r) {
         if (r.c == 0) {
             EXPECT_TRUE(std::isfinite(v)) << name;
@@ -231,9 +265,17 @@ TEST(LKSweep, EveryExportAnswersInItsForm) {
         check("KX_GAS_LK_MM", KX_GAS_LK_MM_(x.data(), r.m, 255, &r.c), r);
         check("KX_GAS_LK_Pc", KX_GAS_LK_Pc_(x.data(), r.m, 255, &r.c), r);
         check("KX_GAS_LK_Tc", KX_GAS_LK_Tc_(x.data(), r.m, 255, &r.c), r);
-        for (const auto& [name, f] : pts)
+        const double pMax = 20 * KX_GAS_LK_Pc_(x.data(), r.m, 255, &r.c);
+        for (const auto& [name, f] : kPT)
             for (double a : inputs)
-                for (double b : inputs) check(name, f(a, b, x.data(), r.m, 255, &r.c), r);
+                for (double b : inputs) {
+                    check(name, f(a, b, x.data(), r.m, 255, &r.c), r);
+                    // no answer from a pressure outside 1e-6 bar to 20 Pc
+                    // (the viscosities stop at 7 Pc)
+                    if (r.c == 0) {
+                        EXPECT_TRUE(a >= 1e-6 && a <= pMax) << name << "(" << a << ", " << b << ")";
+                    }
+                }
         for (double t : inputs) {
             const std::string u = Text("abc");
             check("KX_GAS_LK_LHV", KX_GAS_LK_LHV_(t, U(u), x.data(), r.m, 255, &r.c), r);

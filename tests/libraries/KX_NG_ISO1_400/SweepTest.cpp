@@ -15,7 +15,11 @@ const TNGExport kExports[] = {KX_NG_ISO1_EXPORTS(KX_NG_ROW_CONV, KX_NG_ROW_SUM, 
 
 class Aga8Sweep : public ::testing::TestWithParam<TNGExport> {};
 
-TEST_P(Aga8Sweep, HostileInputs) { SweepNGExport(GetParam(), "KX_NG_"); }
+TEST_P(Aga8Sweep, HostileInputs) { SweepNGExport(GetParam(), "KX_NG_", {300, 250 - 273.15, 350 - 273.15}); }
+
+TEST(Aga8Exports, LowestPressureAnswersAndBelowItIsARangeMessage) {
+    CheckLowestPressure(kExports, KX_NG_ISO1_HPT_, KX_NG_ISO1_SPT_);
+}
 
 INSTANTIATE_TEST_SUITE_P(AllExports, Aga8Sweep, ::testing::ValuesIn(kExports),
                          [](const auto& info) { return std::string(info.param.name); });

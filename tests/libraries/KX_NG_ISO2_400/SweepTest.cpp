@@ -14,7 +14,11 @@ const TNGExport kExports[] = {KX_NG_ISO2_EXPORTS(KX_NG_ROW_CONV, KX_NG_ROW_SUM, 
 
 class GergSweep : public ::testing::TestWithParam<TNGExport> {};
 
-TEST_P(GergSweep, HostileInputs) { SweepNGExport(GetParam(), "KX_NG_ISO2"); }
+TEST_P(GergSweep, HostileInputs) { SweepNGExport(GetParam(), "KX_NG_ISO2", {700, 60 - 273.15, 700 - 273.15}); }
+
+TEST(GergExports, LowestPressureAnswersAndBelowItIsARangeMessage) {
+    CheckLowestPressure(kExports, KX_NG_ISO2_HPT_, KX_NG_ISO2_SPT_);
+}
 
 INSTANTIATE_TEST_SUITE_P(AllExports, GergSweep, ::testing::ValuesIn(kExports),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "NGTestSupport.h"
 #include "libraries/gas/common/KX_NG_ISO_Exports.h"
+#include "tests/libraries/ExportSweep.h"
 
 struct TNGExport {
     const char* name;
@@ -43,6 +46,22 @@ inline std::vector<double> HostileNumbers() {
     const double inf = std::numeric_limits<double>::infinity();
     return {std::numeric_limits<double>::quiet_NaN(), -inf, inf, -1e300, -300, -1, 0, 1e-300, 1, 20, 60, 300, 700,
             1e300};
+}
+
+// The range of a library's property exports: no answer with code 0 may come
+// from outside it. Pressures in bar(a) from 1e-6 (below it a positive
+// pressure is refused like zero) up to PMax, temperatures in °C.
+struct TNGRange {
+    double PMax, TMin, TMax;
+};
+constexpr double kNGPMin = 1e-6;
+
+// The hostile numbers and, around each limit of the range, its neighbours.
+inline std::vector<double> HostileNumbers(const TNGRange& r) {
+    const double limits[] = {kNGPMin, r.PMax, r.TMin, r.TMax};
+    std::vector<double> v = HostileInputs(limits);
+    for (double x : HostileNumbers()) v.push_back(x);
+    return v;
 }
 
 // Exports without a composition (SGERG-88, AGA NX-19): each argument in
@@ -81,7 +100,7 @@ inline void SweepNumbersOnly(const TNGExport& e, const std::string& prefix) {
 // origins ("KX_NG_ISO2_CHECK_SUM", "KX_NG_ISO2_CHECK"), and a message of
 // another export passed on unchanged (HPS) keeps that export's origin: these
 // start with the library code.
-inline void SweepNGExport(const TNGExport& e, const std::string& libCode) {
+inline void SweepNGExport(const TNGExport& e, const std::string& libCode, const TNGRange& range) {
     const std::string name(e.name);
     const std::string origin = name.substr(0, name.size() - 1);
     auto check = [&](const std::string& where, double v, std::int32_t c, const std::string& msg, bool any) {
@@ -99,7 +118,7 @@ inline void SweepNGExport(const TNGExport& e, const std::string& libCode) {
         return;
     }
     const auto comps = HostileCompositions();
-    const auto nums = HostileNumbers();
+    const auto nums = HostileNumbers(range);
     for (std::size_t k = 0; k < comps.size(); ++k) {
         const std::string wc = name + " comp#" + std::to_string(k);
         unsigned char m[256];
@@ -171,16 +190,54 @@ inline void SweepNGExport(const TNGExport& e, const std::string& libCode) {
                         check(wc + " " + std::to_string(t) + unit, v, c, FromPStr(m), false);
                     }
                 break;
-            default:
+            default: {
+                // the flashes answer a temperature (HPS an enthalpy) from an
+                // enthalpy or entropy; the others take the temperature, and
+                // their ranges lie inside the library's (the viscosities')
+                const bool flash = name.find("_TP") != std::string::npos || name.find("HPS") != std::string::npos;
                 for (double a : nums)
                     for (double b : nums) {
                         reset();
                         const double v =
                             reinterpret_cast<double (*)(double, double, const double*, unsigned char*, std::int32_t,
                                                         std::int32_t*)>(e.f)(a, b, comps[k].data(), m, 255, &c);
-                        check(wc + " (" + std::to_string(a) + ", " + std::to_string(b) + ")", v, c, FromPStr(m),
-                              name.find("HPS") != std::string::npos);
+                        const std::string where = wc + " (" + std::to_string(a) + ", " + std::to_string(b) + ")";
+                        check(where, v, c, FromPStr(m), name.find("HPS") != std::string::npos);
+                        if (c != 0) continue;
+                        EXPECT_TRUE(a >= kNGPMin && a <= range.PMax) << where << " pressure outside the range";
+                        if (name.find("HPS") != std::string::npos) continue;
+                        const double t = flash ? v : b;
+                        EXPECT_TRUE(t >= range.TMin && t <= range.TMax) << where << " temperature outside the range";
                     }
+                break;
+            }
+        }
+    }
+}
+
+// The lowest pressure of the property exports and flashes answers for the
+// check gas at 20 °C (the flashes return 20 °C from its enthalpy and
+// entropy); a positive pressure below it, down to the smallest denormal,
+// gets the pressure range message with code 4 instead of a failed
+// iteration.
+inline void CheckLowestPressure(std::span<const TNGExport> exports, TNGPT HPT, TNGPT SPT) {
+    const TComp58 gas = CheckGas();
+    const double h = CallPT(HPT, kNGPMin, 20, gas).value, s = CallPT(SPT, kNGPMin, 20, gas).value;
+    for (const TNGExport& e : exports) {
+        if (e.kind != 'P') continue;
+        const std::string name(e.name);
+        const bool byEntropy = name.find("_TPS") != std::string::npos || name.find("_HPS") != std::string::npos;
+        const bool flash = byEntropy || name.find("_TPH") != std::string::npos;
+        const double X = flash ? (byEntropy ? s : h) : 20;
+        const TNGCall ok = CallPT(reinterpret_cast<TNGPT>(e.f), kNGPMin, X, gas);
+        EXPECT_EQ(ok.code, 0) << name << ": " << ok.msg;
+        if (flash && name.find("_HPS") == std::string::npos) {
+            EXPECT_NEAR(ok.value, 20, 1e-6) << name;
+        }
+        for (double P : {std::nextafter(kNGPMin, 0.0), 1e-300, std::numeric_limits<double>::denorm_min()}) {
+            const TNGCall low = CallPT(reinterpret_cast<TNGPT>(e.f), P, X, gas);
+            EXPECT_EQ(low.code, 4) << name << " at " << P << ": " << low.msg;
+            EXPECT_EQ(low.msg, name.substr(0, name.size() - 1) + "; Pressure lower than minimum value of 0.000 bar(a).");
         }
     }
 }
