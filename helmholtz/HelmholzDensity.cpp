@@ -97,6 +97,14 @@ double DensitySearch(std::int32_t& ErrCode, Body body) {
 
 double THelmholzFluid::Solve_DPT(double P, double t, TMsg ErrMsg, std::int32_t ErrMsgMax,
                                  std::int32_t& ErrCode) const {
+    // The searches below start from densities of ordinary size and cannot
+    // reach a gas this dilute (argon at 1e-318 bar came back as the liquid);
+    // the ideal gas is its density to the last digit.
+    const double deltaIdeal = IdealGasDelta(*this, P, t);
+    if (P > 0 && deltaIdeal < kIdealDelta) {
+        ErrCode = 0;
+        return 100 * P / (R_ * (t + dta));
+    }
     const double D = SolveDensityFromStart(P, t, ErrMsg, ErrMsgMax, ErrCode);
     if (ErrCode == 0 || !(P > 0)) return D;
     // The cubic start has no root, faults or lies beyond the reach of the
@@ -263,8 +271,8 @@ double THelmholzFluid::ZPT(double P, double T, TMsg ErrMsg, std::int32_t ErrMsgM
     // at the ideal-gas density, 1 to the last digit, with no density to
     // solve for. The ratio 100 P/(D R T) there divides numbers near or
     // below the smallest doubles (argon at 5e-324 bar gave 0).
-    const double deltaIdeal = 100 * P / (R_ * (T + dta)) / Dcr_;
-    if (deltaIdeal < 1e-20)
+    const double deltaIdeal = IdealGasDelta(*this, P, T);
+    if (deltaIdeal < kIdealDelta)
         return CheckedDensity(P, T, "ZPT", ErrMsg, ErrMsgMax, ErrCode, [&](double) {
             TPhirValues r;
             PhirValues(deltaIdeal, Tau(T), kx::kPhirD, r);

@@ -20,6 +20,14 @@ namespace {
 
 constexpr const char* kDeg = "\xB0" "C";
 
+// The reduced density of the ideal gas at (P, t). Below kIdealDelta the
+// residual part of every fluid's equation is far below one ulp of the ideal
+// part, so the gas is ideal to the last digit.
+constexpr double kIdealDelta = 1e-20;
+inline double IdealGasDelta(const THelmholzFluid& F, double P, double t) {
+    return 100 * P / (F.R_ * (t + F.dta)) / F.Dcr_;
+}
+
 // A step that catches its own faults, as the platform's try/except: the
 // body runs with the caller's pending flags set aside; an exception or a
 // floating-point fault raised in it ends it through onFault.

@@ -234,8 +234,10 @@ INSTANTIATE_TEST_SUITE_P(Fluids, IdealPart, ::testing::ValuesIn(IdealFluids()),
 
 // Mended: the compression factor of a gas at a pressure near the smallest
 // doubles was 100 P/(D R T) of numbers that underflow (argon at 5e-324 bar
-// and -142.527 °C gave 0 with code 0). Every fluid whose range reaches such
-// pressures answers the ideal-gas limit 1, and near it joins the ratio.
+// and -142.527 °C gave 0 with code 0), and the density searches could not
+// reach such a dilute gas (argon at 1e-318 bar gave the liquid's 1022.8
+// kg/m3 with code 0). Every fluid whose range reaches such pressures answers
+// the ideal-gas limit: Z = 1 and the ideal gas's density.
 class IdealGasLimit : public ::testing::TestWithParam<kx_sweep::TSweepFluid> {};
 
 TEST_P(IdealGasLimit, CompressionFactorIsOne) {
@@ -245,11 +247,16 @@ TEST_P(IdealGasLimit, CompressionFactorIsOne) {
     std::int32_t code = -1;
     for (double t : {F->Tmax, (F->Tt_ + F->Tmax) / 2, F->Tcr_ - 20, -142.527}) {
         if (t < F->Tmin(1e-300) || t > F->Tmax) continue;
-        for (double P : {5e-324, 1e-320, 1e-310, 1e-300, 1e-12}) {
+        for (double P : {5e-324, 1e-320, 1e-318, 1e-310, 1e-300, 1e-12}) {
             if (P < F->Pmin) continue;
             const double Z = F->ZPT(P, t, msg, 255, code);
             ASSERT_EQ(code, 0) << P << " bar, " << t << " C";
             EXPECT_NEAR(Z, 1, 1e-9) << P << " bar, " << t << " C";
+            const double D = F->DPT(P, t, msg, 255, code);
+            ASSERT_EQ(code, 0) << P << " bar, " << t << " C";
+            const double Dideal = 100 * P / (F->R_ * (t + F->dta));
+            if (P >= 1e-300) EXPECT_NEAR(D / Dideal, 1, 1e-9) << P << " bar, " << t << " C";
+            else EXPECT_LE(D, 2 * Dideal + 1e-320) << P << " bar, " << t << " C";
         }
     }
 }
