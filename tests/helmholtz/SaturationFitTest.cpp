@@ -53,6 +53,54 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
     }
 }
 
+// The line at its lowest temperatures against a solution of the Maxwell
+// criterion that does not cancel: the liquid's compression factor there,
+// 1 + δφʳ_δ, is a difference of large terms (1e-10 at propane's triple
+// point), so the liquid enters only through its density at the pressure and
+// its φʳ, and its compression factor is p/(ρRT) from the pressure itself;
+// the vapour's factor is close to 1 and taken from the equation.
+double Density(const THelmholzFluid& F, double tau, double RT, double P, double delta) {
+    for (int n = 0; n < 60; ++n) {
+        kx::TPhirValues r;
+        F.PhirValues(delta, tau, kx::kPhirD | kx::kPhirDD, r);
+        const double step =
+            (delta * (1 + delta * r.d) - P / (F.Dcr_ * RT)) / (1 + 2 * delta * r.d + delta * delta * r.dd);
+        delta -= step;
+        if (std::fabs(step) < 1e-16 * delta) break;
+    }
+    return delta;
+}
+
+double LowPressureLine(const THelmholzFluid& F, double t) {
+    const double tau = (F.Tcr_ + F.dta) / (t + F.dta), RT = F.R_ * (t + F.dta) / 100;  // bar m³/kg
+    double P = 0, Dl = 0, Dv = 0;
+    F.SatFit_->State(t, P, Dl, Dv);
+    double dl = Dl / F.Dcr_, dv = Dv / F.Dcr_;
+    for (int pass = 0; pass < 8; ++pass) {
+        dl = Density(F, tau, RT, P, dl);
+        dv = Density(F, tau, RT, P, dv);
+        kx::TPhirValues l, v;
+        F.PhirValues(dl, tau, kx::kPhir, l);
+        F.PhirValues(dv, tau, kx::kPhir | kx::kPhirD, v);
+        const double Zl = P / (dl * F.Dcr_ * RT), Zv = 1 + dv * v.d;
+        // (g_l − g_v)/RT, whose derivative in ln P is close to −1.
+        P *= std::exp(std::log(dl / dv) + l.phi - v.phi + Zl - Zv);
+    }
+    return P;
+}
+
+TEST_P(SaturationFit, HoldsItsLineDownToTheTriplePoint) {
+    const THelmholzFluid& F = *GetParam().fluid();
+    for (double above : {0.0, 0.5, 2.0, 8.0}) {
+        const double t = F.Tt_ + above, P = LowPressureLine(F, t);
+        unsigned char msg[256];
+        std::int32_t code = 0;
+        EXPECT_NEAR(F.PsatT(t, msg, 255, code) / P, 1, 1e-9) << t;
+        EXPECT_NEAR(F.TsatP(P, msg, 255, code), t, 1e-9 * (t + F.dta)) << t;
+        EXPECT_EQ(code, 0) << t;
+    }
+}
+
 // Below the fit's fold pressure no isobar folds (the flashes skip their
 // search for its least value there); just above it, where it lies inside
 // the range, one does.
