@@ -123,7 +123,10 @@ double THelmholzFluid::SolveDensityFromStart(double P, double t, TMsg ErrMsg, st
     const TIsotherm I(*this, t);
     return DensitySearch(ErrCode, [&]() -> double {
         double Dl = 0, Dv = 0, Ps = 0, D0 = 0;
-        if (P < Pcr_) {
+        // (Above the critical temperature there is no line to consult, and
+        // some estimates have no value there: hydrogen's vapour pressure
+        // takes a fractional power of a negative θ.)
+        if (P < Pcr_ && t < Tc_) {
             // Its code is not looked at: a state it could not settle
             // simply starts from the cubic equation. A pressure well away
             // from the fluid's own saturation line is single-phase beyond

@@ -181,6 +181,8 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
         // (the isobar rises by at least 1e-5 kJ/(kg K) over 0.01 K);
         // closer to its ends the range test decides.
         if (!(Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside)) return false;
+        // Both saturated phases at one temperature: its τ powers once.
+        const TIsotherm I(*this, Ts);
         const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
         double t = Ts, X = 0, D = 0;
         if (yl <= Y && Y <= yv) {

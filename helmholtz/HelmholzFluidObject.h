@@ -195,11 +195,11 @@ private:
     enum class TFlashResult { T, X, D, V, H, S };
 
     double Tau(double t) const { return (Tcr_ + dta) / (t + dta); }
-    // Whether the saturation step at t starts from the fluid's own line. The
-    // last kelvin below Tc_Max_ keeps the estimates' start: there the line
-    // meets the step up to the estimates above Tc_Max_, and a saturation
-    // temperature that lands there keeps the specified trajectory.
-    bool CloseStart(double t) const { return SatFit_ && t >= SatFit_->Tlow() && t < SatFit_->Thigh() - 1; }
+    // Whether the fluid's own line covers t: from the triple point up to
+    // Tc_Max_, where the Maxwell solution ends (its last pieces, close to
+    // the critical point, as close to the solved line as that line's own
+    // rounding lets them: 1e-10 in the densities 0.01 K below CO2's).
+    bool CloseStart(double t) const { return SatFit_ && t >= SatFit_->Tlow() && t <= SatFit_->Thigh(); }
     double PengRobinsonDensity(double P, double t) const;
     double DensityIteration(double ps, const kx::TReducedTemperature& T, double delta0, const TPhaseValues* known,
                             TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
@@ -217,8 +217,11 @@ private:
                 Formula f) const;
     template <class Body>
     double Guard(const char* Name, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode, Body body) const;
+    // (Densities: false where only t or Ps is asked for, Dl and Dv then
+    // left unset where the fluid's own line answers.)
     bool SaturationState(double A, double X, bool ByPressure, bool WithX, const char* Name, double& t, double& Ps,
-                         double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
+                         double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax, std::int32_t& ErrCode,
+                         bool Densities = true) const;
     double SatMethod(double A, double X, bool ByPressure, const char* Name, TSatResult What, TMsg ErrMsg,
                      std::int32_t ErrMsgMax, std::int32_t& ErrCode) const;
     // The specified saturation iterations; the public steps finish with the

@@ -312,7 +312,7 @@ double THelmholzFluid::SaturationEnd(double A, bool ByPressure) const {
 
 bool THelmholzFluid::SaturationState(double A, double X, bool ByPressure, bool WithX, const char* Name, double& t,
                                      double& Ps, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
-                                     std::int32_t& ErrCode) const {
+                                     std::int32_t& ErrCode, bool Densities) const {
     auto out = [&](double value, double limit, const char* specifier, const char* q, const char* unit, std::int32_t code) {
         return CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
     };
@@ -338,9 +338,18 @@ bool THelmholzFluid::SaturationState(double A, double X, bool ByPressure, bool W
         Maxwell_Criterion_Ps(Tc_, ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
     } else if (ByPressure) {
         Ps = A;
+        // Where only the temperature is asked for, the fluid's own line
+        // answers it without the densities the saturation step also forms.
+        double slope = 0;
+        if (!Densities && SatFit_ && SatFit_->Temperature(A, t, slope) && CloseStart(t)) return true;
         Maxwell_Criterion_Ts(t, A, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
     } else {
         t = A;
+        // (Likewise the pressure.)
+        if (!Densities && CloseStart(A)) {
+            Ps = SatFit_->Pressure(A);
+            return true;
+        }
         Maxwell_Criterion_Ps(A, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode);
     }
     if (ErrCode == 0) return true;
@@ -352,8 +361,8 @@ double THelmholzFluid::SatMethod(double A, double X, bool ByPressure, const char
                                  std::int32_t ErrMsgMax, std::int32_t& ErrCode) const {
     return Guard(Name, ErrMsg, ErrMsgMax, ErrCode, [&]() -> double {
         double t = 0, Ps = 0, Dl = 0, Dv = 0;
-        if (!SaturationState(A, X, ByPressure, What != TSatResult::Sat, Name, t, Ps, Dl, Dv, ErrMsg, ErrMsgMax,
-                             ErrCode))
+        const bool sat = What == TSatResult::Sat;
+        if (!SaturationState(A, X, ByPressure, !sat, Name, t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode, !sat))
             return 0.0;
         if (What == TSatResult::Sat) return ByPressure ? t : Ps;
         return SatMix(t, X, Dl, Dv, What);

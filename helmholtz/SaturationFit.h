@@ -15,13 +15,17 @@
 namespace kx {
 
 // One piece: t from a to b (°C), x = (2t − a − b)/(b − a), and the
-// coefficients of ln Ps (bar), ln Dl and ln Dv (kg/m³) in T_0(x) … T_n(x).
+// coefficients of ln Ps (bar), ln Dl and ln Dv (kg/m³) in T_0(x) … T_n(x);
+// and the inverse: x in T_0(u) … T_n(u), u = (2 ln Ps − lnPa − lnPb) /
+// (lnPb − lnPa), to 1e-9 in x, below what one Newton step on the expansion
+// of ln Ps needs to close it to its rounding.
 struct TSatFitPiece {
     double a, b;
     double lnPa, lnPb;  // ln Ps at a and at b
     const double* lnP;
     const double* lnDl;
     const double* lnDv;
+    const double* x;
 };
 
 class TSaturationFit {
@@ -50,9 +54,15 @@ public:
         Dv = std::exp(Chebyshev(p.lnDv, x));
     }
 
+    // The saturation pressure at t inside the range.
+    double Pressure(double t) const {
+        const TSatFitPiece& p = Piece(t);
+        return std::exp(Chebyshev(p.lnP, X(p, t)));
+    }
+
     // The saturation temperature at P (between the pressures of the range's
-    // ends) and the slope dPs/dt there, bar/K: Newton steps on the expansion
-    // of ln Ps, safeguarded by halving within the piece.
+    // ends) and the slope dPs/dt there, bar/K: the inverse expansion, then
+    // one Newton step on the expansion of ln Ps.
     bool Temperature(double P, double& t, double& slope) const {
         const double y = std::log(P);
         // (The ends' ln Ps are rounded: a hair beyond them is the end.)
@@ -63,24 +73,11 @@ public:
             if (y > pieces_[mid].lnPb) i = mid + 1; else last = mid;
         }
         const TSatFitPiece& p = pieces_[i];
-        // From the chord of the piece; Newton's steps square their error,
-        // so a step below 1e-9 leaves one far below the rounding of x.
-        double lo = -1, hi = 1;
-        double x = std::fmin(1.0, std::fmax(-1.0, -1 + 2 * (y - p.lnPa) / (p.lnPb - p.lnPa)));
-        for (int n = 0; n < 60; ++n) {
-            double d = 0;
-            const double f = SumAndSlope(p.lnP, x, d) - y;
-            if (f < 0) lo = x; else hi = x;
-            double next = x - f / d;
-            if (!(next >= lo && next <= hi)) next = 0.5 * (lo + hi);
-            const bool done = std::fabs(next - x) < 1e-9;
-            x = next;
-            if (done || hi - lo < 1e-15) break;
-        }
-        t = 0.5 * (p.a + p.b) + 0.5 * (p.b - p.a) * x;
+        double x = Clamp(Chebyshev(p.x, (2 * y - p.lnPa - p.lnPb) / (p.lnPb - p.lnPa)));
         double d = 0;
-        const double lnP = SumAndSlope(p.lnP, x, d);
-        slope = std::exp(lnP) * d * 2 / (p.b - p.a);
+        x = Clamp(x - (SumAndSlope(p.lnP, x, d) - y) / d);
+        t = 0.5 * (p.a + p.b) + 0.5 * (p.b - p.a) * x;
+        slope = P * d * 2 / (p.b - p.a);
         return true;
     }
 
@@ -105,6 +102,7 @@ private:
         return pieces_[lo];
     }
     static double X(const TSatFitPiece& p, double t) { return (2 * t - p.a - p.b) / (p.b - p.a); }
+    static double Clamp(double x) { return std::fmin(1.0, std::fmax(-1.0, x)); }
 
     // The sum and its derivative in x.
     static double SumAndSlope(const double* c, double x, double& d) {
@@ -127,8 +125,7 @@ private:
 };
 
 // The fit of the fluid of library code Code, or none (tools/satfit writes
-// them, helmholtz/fluids/<fluid>/<name>SaturationFit.cpp, and this lookup,
-// helmholtz/SaturationFits.cpp).
+// them, helmholtz/SaturationFits.cpp).
 const TSaturationFit* SaturationFitOf(std::string_view Code);
 
 }  // namespace kx

@@ -23,6 +23,7 @@ extern const TSaturationFit kH2oSaturationFit;
 extern const TSaturationFit kR1234yfSaturationFit;
 extern const TSaturationFit kR1234zeESaturationFit;
 extern const TSaturationFit kR290SaturationFit;
+extern const TSaturationFit kH2OSaturationFit;
 
 const TSaturationFit* SaturationFitOf(std::string_view Code) {
     if (Code == "KX_NH3_FE") return &kNH3SaturationFit;
@@ -41,6 +42,7 @@ const TSaturationFit* SaturationFitOf(std::string_view Code) {
     if (Code == "KX_R1234yf_FE") return &kR1234yfSaturationFit;
     if (Code == "KX_R1234zeE_FE") return &kR1234zeESaturationFit;
     if (Code == "KX_R290_FE") return &kR290SaturationFit;
+    if (Code == "KX_WS_IA95") return &kH2OSaturationFit;
     return nullptr;
 }
 

@@ -43,7 +43,7 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
         EXPECT_NEAR(dv / Dv, 1, tolD) << t;
         double t1 = 0, slope = 0;
         ASSERT_TRUE(fit->Temperature(ps, t1, slope)) << t;
-        EXPECT_NEAR(t1, t, 1e-9 * (1 + std::fabs(t))) << t;
+        EXPECT_NEAR(t1, t, 1e-10) << t;
         if (i > 0 && i < 40) {
             double up, down, d1, d2;
             fit->State(t + 1e-3, up, d1, d2);

@@ -4,7 +4,10 @@
 // piece halved until the expansion meets the solved line between its nodes
 // (1e-11 in the logarithm of the densities, 1e-12 in that of the pressure):
 // the fluids answer their saturation states from these expansions, so a
-// line that does not meet them within the depth limit is not written.
+// line that does not meet them within the depth limit is not written. Each
+// piece also carries its inverse, x of the piece in its own ln Ps, fitted
+// on the expansion of ln Ps itself to 1e-9 in x: one Newton step on that
+// expansion then gives the temperature of a pressure to its rounding.
 //
 // The line is the Maxwell criterion on the fluid's own equation, solved to
 // the last bits: the fluid's saturation step, then Newton steps on equal
@@ -29,6 +32,7 @@
 #include <vector>
 
 #include "helmholtz/SaturationFit.h"
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "tests/helmholtz/SweepFluids.h"
 
 namespace {
@@ -37,6 +41,8 @@ constexpr int N = kx::TSaturationFit::kTerms;
 // In ln Dl and ln Dv, and in ln Ps: the saturation step's passes close the
 // rest.
 constexpr double kTol = 1e-11, kTolP = 1e-12;
+// In x of the piece, for the inverse.
+constexpr double kTolX = 1e-9;
 
 struct TLine {
     double lnP, lnDl, lnDv;
@@ -88,10 +94,50 @@ bool Solve(const THelmholzFluid& F, double t, TLine& out) {
 
 struct TPiece {
     double a, b;
-    double c[3][N];
+    double c[4][N];  // ln Ps, ln Dl, ln Dv in x; x in u
 };
 
 double Cheb(const double* c, double x) { return kx::TSaturationFit::Chebyshev(c, x); }
+
+// The coefficients of the values v on the N Chebyshev nodes of [−1, 1].
+void Coefficients(const double* v, double* c) {
+    for (int k = 0; k < N; ++k) {
+        double s = 0;
+        for (int j = 0; j < N; ++j) s += v[j] * std::cos(M_PI * k * (j + 0.5) / N);
+        c[k] = s * 2 / N * (k == 0 ? 0.5 : 1);
+    }
+}
+
+// x of the piece where its expansion c of ln Ps is y: Newton steps from the
+// chord, kept inside [−1, 1] (the expansion rises throughout the piece).
+double XOfLnP(const double* c, double ya, double yb, double y) {
+    double x = std::fmin(1.0, std::fmax(-1.0, -1 + 2 * (y - ya) / (yb - ya)));
+    for (int n = 0; n < 100; ++n) {
+        constexpr double h = 1e-6;
+        const double f = Cheb(c, x) - y, d = (Cheb(c, x + h) - Cheb(c, x - h)) / (2 * h);
+        const double next = std::fmin(1.0, std::fmax(-1.0, x - f / d));
+        if (next == x) break;
+        x = next;
+    }
+    return x;
+}
+
+// The inverse of the piece's ln Ps; false where it misses kTolX.
+bool Inverse(TPiece& p) {
+    const double ya = Cheb(p.c[0], -1), yb = Cheb(p.c[0], 1);
+    auto y = [&](double u) { return 0.5 * (ya + yb) + 0.5 * (yb - ya) * u; };
+    double v[N];
+    for (int j = 0; j < N; ++j) v[j] = XOfLnP(p.c[0], ya, yb, y(std::cos(M_PI * (j + 0.5) / N)));
+    Coefficients(v, p.c[3]);
+    double worst = 0;
+    for (int j = 0; j <= 4 * N; ++j) {
+        const double u = std::cos(M_PI * j / (4 * N));
+        worst = std::fmax(worst, std::fabs(Cheb(p.c[3], u) - XOfLnP(p.c[0], ya, yb, y(u))));
+    }
+    if (worst <= kTolX) return true;
+    std::fprintf(stderr, "  [%.9g, %.9g] inverse misses by %.3g\n", p.a, p.b, worst);
+    return false;
+}
 
 bool Fit(const THelmholzFluid& F, double a, double b, double top, int depth, std::vector<TPiece>& out) {
     TPiece p{a, b, {}};
@@ -100,16 +146,15 @@ bool Fit(const THelmholzFluid& F, double a, double b, double top, int depth, std
         const double x = std::cos(M_PI * (j + 0.5) / N);
         if (!Solve(F, Node(a, b, x), v[j])) return false;
     }
-    for (int k = 0; k < N; ++k) {
-        double s[3] = {0, 0, 0};
-        for (int j = 0; j < N; ++j) {
-            const double w = std::cos(M_PI * k * (j + 0.5) / N);
-            s[0] += v[j].lnP * w;
-            s[1] += v[j].lnDl * w;
-            s[2] += v[j].lnDv * w;
-        }
-        for (int q = 0; q < 3; ++q) p.c[q][k] = s[q] * 2 / N * (k == 0 ? 0.5 : 1);
+    double lnP[N], lnDl[N], lnDv[N];
+    for (int j = 0; j < N; ++j) {
+        lnP[j] = v[j].lnP;
+        lnDl[j] = v[j].lnDl;
+        lnDv[j] = v[j].lnDv;
     }
+    Coefficients(lnP, p.c[0]);
+    Coefficients(lnDl, p.c[1]);
+    Coefficients(lnDv, p.c[2]);
     double worst = 0;
     for (int j = 0; j <= 2 * N; ++j) {
         const double x = std::cos(M_PI * j / (2 * N));
@@ -122,14 +167,16 @@ bool Fit(const THelmholzFluid& F, double a, double b, double top, int depth, std
     if (std::getenv("SATFIT_TRACE")) std::fprintf(stderr, "  [%.9g, %.9g] %.3g\n", a, b, worst);
     if (worst <= kTol) {
         out.push_back(p);
-        return true;
+        return Inverse(out.back());
     }
     if (depth >= 12) {
-        // Within the last kelvin of the line (steep as the critical point
-        // nears) the fluids never answer from the fit.
+        // Within the last kelvin of the line, steep as the critical point
+        // nears, the solved line itself is that rough (1e-10 in the
+        // densities 0.01 K below CO2's critical point): no halving of the
+        // piece brings it closer.
         if (a >= top - 1) {
             out.push_back(p);
-            return true;
+            return Inverse(out.back());
         }
         std::fprintf(stderr, "  [%.9g, %.9g] misses the tolerance by %.3g\n", a, b, worst / kTol);
         return false;
@@ -171,17 +218,18 @@ void Print(std::FILE* out, const char* name, const std::vector<TPiece>& pieces, 
                  "// answers its saturation states from.\n%s#include \"helmholtz/SaturationFit.h\"\n\n"
                  "namespace kx {\n\nnamespace {\n\n",
                  name, kRerun);
-    const char* q[3] = {"lnP", "lnDl", "lnDv"};
+    const char* q[4] = {"lnP", "lnDl", "lnDv", "x"};
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        for (int k = 0; k < 3; ++k) {
+        for (int k = 0; k < 4; ++k) {
             std::fprintf(out, "constexpr double k%s_%zu_%s[] = {", name, i, q[k]);
             for (int j = 0; j < N; ++j) std::fprintf(out, "%s%.17g", j ? ", " : "", pieces[i].c[k][j]);
             std::fprintf(out, "};\n");
         }
     std::fprintf(out, "constexpr TSatFitPiece k%sPieces[] = {\n", name);
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        std::fprintf(out, "    {%.17g, %.17g, %.17g, %.17g, k%s_%zu_lnP, k%s_%zu_lnDl, k%s_%zu_lnDv},\n", pieces[i].a,
-                     pieces[i].b, Cheb(pieces[i].c[0], -1), Cheb(pieces[i].c[0], 1), name, i, name, i, name, i);
+        std::fprintf(out, "    {%.17g, %.17g, %.17g, %.17g, k%s_%zu_lnP, k%s_%zu_lnDl, k%s_%zu_lnDv, k%s_%zu_x},\n",
+                     pieces[i].a, pieces[i].b, Cheb(pieces[i].c[0], -1), Cheb(pieces[i].c[0], 1), name, i, name, i,
+                     name, i, name, i);
     std::fprintf(out,
                  "};\n\n}  // namespace\n\nextern constexpr TSaturationFit k%sSaturationFit(k%sPieces, %zu, %.17g);\n\n"
                  "}  // namespace kx\n",
@@ -219,7 +267,12 @@ int main(int argc, char** argv) {
     const TModuleUnits module = kx_sweep::AllFluidUnits();
     std::vector<std::pair<std::string, std::string>> done;
     int failed = 0;
-    for (const kx_sweep::TSweepFluid& f : kx_sweep::SweepFluids()) {
+    // With the framework's fluids, the IAPWS-95 water of the outside
+    // library's stand-in.
+    static TH2O_FE water;
+    std::vector<kx_sweep::TSweepFluid> fluids = kx_sweep::SweepFluids();
+    fluids.push_back({"H2O", []() -> THelmholzFluid* { return &water; }});
+    for (const kx_sweep::TSweepFluid& f : fluids) {
         if (argc > 2 && std::string(argv[2]) != f.name) continue;
         THelmholzFluid& F = *f.fluid();
         // The line is solved from the estimates: the fluid answers its
