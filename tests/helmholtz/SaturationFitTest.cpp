@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "helmholtz/fluids/H2O/KX_H2O_FE_Lib_Root.h"
 #include "tests/helmholtz/SweepFluids.h"
 
 namespace {
@@ -36,8 +37,10 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
         ASSERT_EQ(code, 0) << t;
         // The iteration stops on the change of the pressure: so close to
         // the critical point, where the isotherm is nearly flat, that leaves
-        // its densities about 1e-7 from the line (propane at 96.71 °C).
-        const double tolD = t < fit->Thigh() - 1 ? 1e-8 : 1e-6;
+        // its densities about 1e-7 from the line (propane at 96.71 °C), and
+        // within 10 mK of the critical point about 2e-5 (water's line ends
+        // 2 mK below it).
+        const double tolD = t < fit->Thigh() - 1 ? 1e-8 : (F.Tc_ - t > 0.01 ? 1e-6 : 1e-4);
         EXPECT_NEAR(ps / Ps, 1, 1e-9) << t;
         EXPECT_NEAR(dl / Dl, 1, tolD) << t;
         EXPECT_NEAR(dv / Dv, 1, tolD) << t;
@@ -119,6 +122,10 @@ TEST_P(SaturationFit, NoIsobarFoldsBelowItsFoldPressure) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFluids, SaturationFit, ::testing::ValuesIn(kx_sweep::SweepFluids()),
+                         [](const auto& info) { return std::string(info.param.name); });
+// Water's line (the IAPWS-95 stand-in's), whose module H2OTest.cpp starts.
+INSTANTIATE_TEST_SUITE_P(Water, SaturationFit,
+                         ::testing::Values(kx_sweep::TSweepFluid{"H2O", []() -> THelmholzFluid* { return H2O_FE; }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
