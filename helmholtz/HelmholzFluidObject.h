@@ -36,7 +36,12 @@ public:
 
 private:
     const TReducedTemperature* outer_;
-    static inline thread_local const TReducedTemperature* current_ = nullptr;
+    // In the static TLS block: each library has one such pointer, and a
+    // process that loads many of them would otherwise grow glibc's dynamic
+    // thread vector on first use (which the leak checker of this toolchain
+    // cannot walk); the access is also a plain load.
+    static inline thread_local const TReducedTemperature* current_
+        __attribute__((tls_model("initial-exec"))) = nullptr;
 };
 
 }  // namespace kx
