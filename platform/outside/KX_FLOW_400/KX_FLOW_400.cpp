@@ -575,14 +575,16 @@ KX_EXPORT double KX_FLOW_LH_DIN_DT_(double T, double Do, double To, KX_Text Grou
 // CTL = exp(-alpha60 dt (1 + 0.8 alpha60 (dt + delta60))), dt = t* - 60.0068749 °F;
 // the scaled compressibility of API MPMS 11.2.1 as 11.1 gives it,
 // Fp = exp(-1.9947 + 0.00013427 t* + (793920 + 2326 t*) / rho*^2) (1e-5/psi),
-// and the correction for pressure CPL = 1 / (1 - 1e-5 Fp (P - Pe)), with
-// the equilibrium vapour pressure Pe taken as 0 where it is below
-// atmospheric. Temperatures in °F, pressures in psig, densities in kg/m3.
+// and the correction for pressure CPL = 1 / (1 - 1e-5 Fp (P - Pe)), with a
+// gauge pressure below 0 taken as 0, as the standard does, and so the
+// equilibrium vapour pressure Pe where it is below atmospheric.
+// Temperatures in °F, pressures in psig, densities in kg/m3.
 namespace {
 
 constexpr double kDelta60 = 0.01374979547;    // °F, 60 °F ITS-90 against IPTS-68
 constexpr double kT60Ipts68 = 60.0068749;     // °F
 constexpr double kBarPerPsi = 0.06894757;     // bar(g) per psig
+constexpr double kVacuum = -1.01325;          // bar(g): no gauge pressure lies below
 
 struct TCommodity {
     double K0, K1, K2;
@@ -613,6 +615,10 @@ double Ipts68Fahrenheit(double tC) {
 struct TGroup {
     char Letter = 0;  // 0 for a given alpha60
     double Alpha60 = 0;
+    // The observed densities the standard accepts for the group (kg/m3);
+    // it sets none for a given alpha60, which takes the widest of them.
+    double DoMin() const { return Letter == 'A' ? 470.5 : Letter == 'D' ? 714.3 : 470.4; }
+    double DoMax() const { return Letter == 'A' ? 1201.8 : Letter == 'D' ? 1208.3 : 1209.5; }
     // The coefficients at rho60; refined products pick theirs by density.
     TCommodity At(double rho60) const {
         switch (Letter) {
@@ -642,7 +648,8 @@ bool ReadGroup(const TCall& k, const ShortString& text, TGroup& g) {
            !k.Range(g.Alpha60, 930e-6, ">", "Alpha60", "1/\xB0" "F");
 }
 
-// CTL x CPL at t (°C), P and Pe (psig) for the base density rho60.
+// CTL x CPL at t (°C), P and Pe (psig) for the base density rho60; NaN
+// where the compressibility is so large that no positive volume is left.
 double Ctpl(const TCommodity& c, double rho60, double tC, double Ppsig, double PePsig) {
     const double A = kDelta60 / 2 * ((c.K0 / rho60 + c.K1) / rho60 + c.K2);
     const double B = (2 * c.K0 + c.K1 * rho60) / (c.K0 + (c.K1 + c.K2 * rho60) * rho60);
@@ -651,8 +658,8 @@ double Ctpl(const TCommodity& c, double rho60, double tC, double Ppsig, double P
     const double tStar = Ipts68Fahrenheit(tC), dt = tStar - kT60Ipts68;
     const double ctl = std::exp(-alpha60 * dt * (1 + 0.8 * alpha60 * (dt + kDelta60)));
     const double Fp = std::exp(-1.9947 + 0.00013427 * tStar + (793920 + 2326 * tStar) / (rhoStar * rhoStar));
-    const double cpl = 1 / (1 - 1e-5 * Fp * (Ppsig - std::fmax(PePsig, 0)));
-    return ctl * cpl;
+    const double denominator = 1 - 1e-5 * Fp * (std::fmax(Ppsig, 0) - std::fmax(PePsig, 0));
+    return denominator > 0 ? ctl / denominator : std::nan("");
 }
 
 }  // namespace
@@ -670,30 +677,37 @@ KX_EXPORT double KX_FLOW_LH_API_DPT_(double P, double T, double Pv, double Do, d
                          {"Observed Vapour Pressure", Pvo}}) ||
             !ReadGroup(k, Upper(GroupAlpha60), g))
             return 0.0;
-        // The standard's limits: -58 to 302 °F, 0 to 1500 psig, observed
-        // densities 470.5 to 1201.8 kg/m3; a liquid at least at its
-        // vapour pressure.
+        // The standard's limits: -58 to 302 °F, up to 1500 psig, observed
+        // densities by group; a liquid at least at its vapour pressure
+        // where that lies above atmospheric.
         constexpr double Pmax = 1500 * kBarPerPsi;
         auto temperature = [&](double t, const char* what) {
             return k.Range(t, -50, "<", what, "\xB0" "C") || k.Range(t, 150, ">", what, "\xB0" "C");
         };
         auto pressure = [&](double p, double pe, const char* what) {
-            return k.Range(p, std::fmax(pe, 0), "<", what, "bar(g)") || k.Range(p, Pmax, ">", what, "bar(g)");
+            return k.Range(p, pe > 0 ? pe : kVacuum, "<", what, "bar(g)") || k.Range(p, Pmax, ">", what, "bar(g)");
         };
         if (temperature(T, "Temperature") || temperature(To, "Observed Temperature") ||
             pressure(P, Pv, "Pressure") || pressure(Po, Pvo, "Observed Pressure") ||
-            k.Range(Do, 470.5, "<", "Observed Density", "kg/m3") || k.Range(Do, 1201.8, ">", "Observed Density", "kg/m3"))
+            k.Range(Do, g.DoMin(), "<", "Observed Density", "kg/m3") ||
+            k.Range(Do, g.DoMax(), ">", "Observed Density", "kg/m3"))
             return 0.0;
         const double po = Po / kBarPerPsi, pvo = Pvo / kBarPerPsi;
+        auto compressed = [&]() {
+            return k.Fail("The liquid is too compressible for the pressure correction at this pressure.", errRange);
+        };
         double rho60 = Do;
         for (int i = 0; i < 100; ++i) {
-            const double next = Do / Ctpl(g.At(rho60), rho60, To, po, pvo);
+            const double ctpl = Ctpl(g.At(rho60), rho60, To, po, pvo);
+            if (std::isnan(ctpl)) return compressed();
+            const double next = Do / ctpl;
             if (std::fabs(next - rho60) <= 1e-12 * rho60) {
                 const TCommodity c = g.At(next);
                 if (k.Range(next, c.RhoMin, "<", "Density at 60 \xB0" "F", "kg/m3") ||
                     k.Range(next, c.RhoMax, ">", "Density at 60 \xB0" "F", "kg/m3"))
                     return 0.0;
-                return next * Ctpl(c, next, T, P / kBarPerPsi, Pv / kBarPerPsi);
+                const double to = Ctpl(c, next, T, P / kBarPerPsi, Pv / kBarPerPsi);
+                return std::isnan(to) ? compressed() : next * to;
             }
             rho60 = next;
         }

@@ -121,8 +121,6 @@ TEST(LiquidHydrocarbon, BaseConditionsGiveTheBaseDensity) {
 // shifted base density, CTL, the scaled compressibility Fp of 11.2.1 and
 // CPL), evaluated independently of the library without the standard's
 // rounding: base density rho60, CTL, Fp (1e-5/psi), CPL and the density.
-// The standard's own worked examples were not at hand; these rows hold the
-// equations, the comparison with the 1980 tables below holds the method.
 TEST(LiquidHydrocarbon, EquationsOfTheStandard) {
     struct TRow {
         double P, T, Pv, Do, Po, To, Pvo;
@@ -153,6 +151,179 @@ TEST(LiquidHydrocarbon, EquationsOfTheStandard) {
     }
 }
 
+// ---- the worked examples of API MPMS 11.1-2004 --------------------------------------
+
+// Units of the examples: °F, psig and kPa to the library's °C and bar(g),
+// with the standard's own factor for psi.
+double Fahrenheit(double f) { return (f - 32) / 1.8; }
+double Psig(double p) { return p * 0.06894757; }
+double KPa(double p) { return p / 100; }
+
+// One example: the state the density is observed at, the state it is wanted
+// at, the group (or alpha60 in 1/°F) and the density the standard prints,
+// there computed with unrounded CTL and CPL (kg/m3), within tol (kg/m3).
+struct TApiExample {
+    const char* name;
+    double Do, To, Po;
+    double T, P;
+    const char* group;
+    double rho;
+};
+
+void ExpectExamples(std::initializer_list<TApiExample> rows, double tol) {
+    for (const TApiExample& r : rows) {
+        const TFlow got = KX_FLOW(KX_FLOW_LH_API_DPT_(r.P, r.T, 0, r.Do, r.Po, r.To, 0, TText(r.group).b, m, 255, 0));
+        EXPECT_EQ(got.msg, "") << r.name;
+        EXPECT_NEAR(got.value, r.rho, tol) << r.name;
+    }
+}
+
+// API MPMS 11.1-2004 (ASTM D1250-04), examples of 11.1.6.1: the density at
+// (t, P) from the base density at 60 °F and 0 psig, printed to 12 digits
+// (commodity A, B, alpha60 given, D). A pressure below 0 psig counts as 0.
+// No iteration: the printed digits hold.
+TEST(LiquidHydrocarbon, StandardExamplesFromBaseDensity) {
+    const double t60 = Fahrenheit(60);
+    ExpectExamples({
+        {"11.1.6.1 ex. 1", 946.918739324112, t60, 0, Fahrenheit(-27.7), 0, "A", 978.178034364},
+        {"11.1.6.1 ex. 2", 1163.4630781893, t60, 0, Fahrenheit(301.93), Psig(1500), "A", 1098.4391355882},
+        {"11.1.6.1 ex. 3", 936.784387011266, t60, 0, Fahrenheit(48.04), Psig(-7.3), "B", 941.3353501926},
+        {"11.1.6.1 ex. 4", 793.5184088, t60, 0, Fahrenheit(85), Psig(247.3), "B", 784.3590249208},
+        {"11.1.6.1 ex. 5", 787.518566697214, t60, 0, Fahrenheit(55.9), Psig(350), "B", 790.9208921357},
+        {"11.1.6.1 ex. 6", 657.3, t60, 0, Fahrenheit(27.3), Psig(1234.5), "B", 683.0806148596},
+        {"11.1.6.1 ex. 7", 1052.6631592, t60, 0, Fahrenheit(97.7), Psig(287.4), "0.000732185", 1024.3915370787},
+        {"11.1.6.1 ex. 8", 810.554839449541, t60, 0, Fahrenheit(129.3), Psig(138.8), "D", 786.9754991473},
+        {"11.1.6.1 ex. 15", 610.629650107991, t60, 0, Fahrenheit(200), 0, "A", 530.202578933},
+    }, 1e-7);
+}
+
+// The standard ends its iteration for the base density once the observed
+// density is matched within 1e-6 kg/m3 (11.1.6.2); the library solves to
+// 1e-12. Its printed base densities meet that test in the library's
+// equations, and lie up to 1.2e-6 kg/m3 from the exact root where the
+// density's slope is lowest (refined products in the transition zone).
+constexpr double kStandardIteration = 1.5e-6;
+
+// Examples of 11.1.6.2: the base density from the density observed at
+// (t, P), which the standard finds by Newton's method to 1e-6 kg/m3; the
+// group of a refined product changes with the density during the iteration
+// (ex. 5: jet fuel to transition zone; ex. 6: gasoline and back).
+TEST(LiquidHydrocarbon, StandardExamplesToBaseDensity) {
+    const double t60 = Fahrenheit(60);
+    ExpectExamples({
+        {"11.1.6.2 ex. 1", 823.7, Fahrenheit(80.3), Psig(-5), t60, 0, "A", 832.048516184234},
+        {"11.1.6.2 ex. 2", 722.60825312, Fahrenheit(-57.95), Psig(113.5), t60, 0, "A", 663.445062852402},
+        {"11.1.6.2 ex. 3", 865.647364, Fahrenheit(68), Psig(11), t60, 0, "B", 868.722680008428},
+        {"11.1.6.2 ex. 4", 817.586836321573, Fahrenheit(72), Psig(375), t60, 0, "B", 820.670624131605},
+        {"11.1.6.2 ex. 5", 803.141, Fahrenheit(25.3), Psig(267), t60, 0, "B", 787.507922593917},
+        {"11.1.6.2 ex. 6", 731.4795152, Fahrenheit(139), Psig(100), t60, 0, "B", 770.34979425206},
+        {"11.1.6.2 ex. 7", 853.7, Fahrenheit(84.5), Psig(573), t60, 0, "0.00057634", 863.403098613648},
+        {"11.1.6.2 ex. 8", 911.416918117344, Fahrenheit(78.7), Psig(128), t60, 0, "D", 917.442430351448},
+        {"11.1.6.2 ex. 9", 730.546583979328, Fahrenheit(302), Psig(1499.97), t60, 0, "D", 801.061124838869},
+    }, kStandardIteration);
+}
+
+// Examples of 11.1.6.3: from the observed state to another (t, P) through
+// the base density; ex. 8 observes a lubricating oil above 1201.8 kg/m3.
+TEST(LiquidHydrocarbon, StandardExamplesObservedToAlternate) {
+    ExpectExamples({
+        {"11.1.6.3 ex. 1", 823.7, Fahrenheit(80.25), Psig(-5), Fahrenheit(-57.9), 0, "A", 879.425608949795},
+        {"11.1.6.3 ex. 2", 722.5882728, Fahrenheit(-57.95), Psig(113.5), Fahrenheit(301.95), Psig(1342), "A",
+         567.009178129011},
+        {"11.1.6.3 ex. 3", 865.647364, Fahrenheit(68.02), Psig(11), Fahrenheit(150.3), Psig(534), "B",
+         835.963128925946},
+        {"11.1.6.3 ex. 4", 817.586836321573, Fahrenheit(72.04), Psig(375), Fahrenheit(-58), Psig(47.75), "B",
+         867.410514841381},
+        {"11.1.6.3 ex. 5", 790.53, Fahrenheit(35.34), Psig(38.4), Fahrenheit(127.98), Psig(121.8), "B",
+         748.642165743914},
+        {"11.1.6.3 ex. 6", 602.6, Fahrenheit(74.33), Psig(2), Fahrenheit(-50), Psig(-2.33), "B", 669.867346834158},
+        {"11.1.6.3 ex. 7", 853.7, Fahrenheit(84.5), Psig(157), Fahrenheit(97.4), 0, "0.00057634", 846.507693082447},
+        {"11.1.6.3 ex. 8", 1204.095093696763, Fahrenheit(-57.9), Psig(233), Fahrenheit(60), Psig(245), "D",
+         1163.59764281},
+        {"11.1.6.3 ex. 9", 841.783862323587, Fahrenheit(302), Psig(1499.97), Fahrenheit(98.65), Psig(568.33), "D",
+         906.359235485755},
+        {"11.1.6.3 ex. 12", 1154.908202614379, Fahrenheit(89.08), Psig(0.43), Fahrenheit(97.06), Psig(27.75), "A",
+         1152.64886504},
+        {"11.1.6.3 ex. 13", 596.962685810811, Fahrenheit(87.9), Psig(172.34), Fahrenheit(237.8), 0, "A",
+         508.043506882197},
+        {"11.1.6.3 ex. 18", 1204.608129527056, Fahrenheit(-57.95), Psig(233.7), Fahrenheit(60), Psig(245.66), "D",
+         1164.09360847},
+    }, kStandardIteration);
+}
+
+// Examples of 11.1.7.2 in metric units: the density at 15 °C and 0 kPa
+// from the density observed at (t, P), pressures in kPa or bar.
+TEST(LiquidHydrocarbon, StandardExamplesMetricToBase) {
+    ExpectExamples({
+        {"11.1.7.2 ex. 1", 721.1, 82.35, KPa(10005), 15, 0, "B", 770.842780077632},
+        {"11.1.7.2 ex. 2", 823.7, 26.8, KPa(-5), 15, 0, "A", 832.434018321149},
+        {"11.1.7.2 ex. 3", 722.6, -50, KPa(115), 15, 0, "A", 664.383677067826},
+        {"11.1.7.2 ex. 4", 865.6, 20, 11.25, 15, 0, "B", 868.425929024799},
+        {"11.1.7.2 ex. 5", 817.59, 22.25, KPa(2587.3), 15, 0, "B", 821.09497766568},
+        {"11.1.7.2 ex. 6", 798.9, 1.85, KPa(1835), 15, 0, "B", 787.803957930685},
+        {"11.1.7.2 ex. 7", 779.6, 5.47, KPa(1710), 15, 0, "B", 769.965411139556},
+        {"11.1.7.2 ex. 8", 853.7, 29.18, KPa(395), 15, 0, "0.0005763", 866.235845849433},
+        {"11.1.7.2 ex. 9", 1204.6, -49.97, 31.1, 15, 0, "D", 1163.078239292499},
+        {"11.1.7.2 ex. 10", 734.3, 150, KPa(100), 15, 0, "D", 820.979105094945},
+    }, kStandardIteration);
+}
+
+// Examples of 11.1.7.1: from the density at 15 or 20 °C and 0 kPa to
+// (t, P). The standard prints CTPL to 12 digits and the density as the base
+// density times CTPL rounded to 5 decimals (11.1.5.4); both are compared.
+TEST(LiquidHydrocarbon, StandardExamplesMetricFromBase) {
+    const struct {
+        const char* name;
+        double Tbase, rhoBase, T, P;
+        const char* group;
+        double ctpl, rho;
+    } rows[] = {
+        {"11.1.7.1 ex. 1", 15, 772.3, -32.8, 24.6, "A", 1.050152596978, 811.030845},
+        {"11.1.7.1 ex. 2", 20, 772.3, -32.8, 24.65, "A", 1.055035081947, 814.807392},
+        {"11.1.7.1 ex. 3", 15, 865.6, 87.32, KPa(75), "B", 0.94049097526, 814.088144},
+        {"11.1.7.1 ex. 4", 15, 793.5, 27.37, 17.05, "B", 0.989880764627, 785.46978},
+        {"11.1.7.1 ex. 5", 20, 772.3, -36, 8.6, "B", 1.060733253446, 819.201779},
+        {"11.1.7.1 ex. 6", 15, 657.3, 27.35, KPa(1235), "B", 0.984119864783, 646.862076},
+        {"11.1.7.1 ex. 7", 15, 641.8, 89.9, 45.35, "0.000446759", 0.956939054283, 614.164092},
+    };
+    for (const auto& r : rows) {
+        const TFlow got = KX_FLOW(KX_FLOW_LH_API_DPT_(r.P, r.T, 0, r.rhoBase, 0, r.Tbase, 0, TText(r.group).b, m, 255, 0));
+        EXPECT_EQ(got.msg, "") << r.name;
+        const double ctpl = got.value / r.rhoBase;
+        EXPECT_NEAR(ctpl, r.ctpl, 1e-10) << r.name;
+        EXPECT_NEAR(r.rhoBase * std::round(ctpl * 1e5) / 1e5, r.rho, 1e-9 * r.rho) << r.name;
+    }
+}
+
+// The standard's examples of inputs it refuses: out of range temperatures,
+// pressures, observed densities (by group: crude oils 470.5 to 1201.8,
+// refined products 470.4 to 1209.5, lubricating oils 714.3 to 1208.3 kg/m3)
+// and base densities (11.1.6.1 ex. 12-14, 11.1.6.2 ex. 14-15, 11.1.7.1
+// ex. 8, 11.1.7.2 ex. 12, 16, 17).
+TEST(LiquidHydrocarbon, StandardExamplesRefused) {
+    const double t60 = Fahrenheit(60);
+    ExpectRefused({
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, Fahrenheit(72), 0, 610.471428571429, 0, t60, 0, TText("A").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Density at 60 \xB0" "F lower than minimum value of 610.600 kg/m3."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, Fahrenheit(302), 0, 1164.229649151705, 0, t60, 0, TText("B").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Density at 60 \xB0" "F higher than maximum value of 1163.500 kg/m3."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, Fahrenheit(0), 0, 800.547989579794, 0, t60, 0, TText("D").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Density at 60 \xB0" "F lower than minimum value of 800.900 kg/m3."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, t60, 0, 1208.521535436437, 0, t60, 0, TText("D").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Observed Density higher than maximum value of 1208.300 kg/m3."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, t60, 0, 714.015375290433, 0, Fahrenheit(72.32), 0, TText("D").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Observed Density lower than minimum value of 714.300 kg/m3."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(KPa(-5), -50.025, 0, 610.46, 0, 15, 0, TText("A").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Temperature lower than minimum value of -50.000 \xB0" "C."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, 15, 0, 1201.85, 103.425, 150.03, 0, TText("A").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Observed Temperature higher than maximum value of 150.000 \xB0" "C."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, 15, 0, 714.245, 0, 22.42, 0, TText("D").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Observed Density lower than minimum value of 714.300 kg/m3."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, 15, 0, 723.45, 0, 0.42, 0, TText("D").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Density at 60 \xB0" "F lower than minimum value of 800.900 kg/m3."},
+    });
+}
+
 // Without pressure the 2004 method and the 1980 tables (ASTM D1250-80 Tables
 // 53/54, as KX_FLOW_LH_DIN_DT takes them) agree to a few parts in 1e5.
 TEST(LiquidHydrocarbon, AgreesWithThe1980TablesWithoutPressure) {
@@ -177,8 +348,10 @@ TEST(LiquidHydrocarbon, PressureAndVapourPressure) {
     const double r40 = KX_FLOW(KX_FLOW_LH_API_DPT_(40, 40, 0, 850, 0, kT60, 0, A.b, m, 255, 0)).value;
     EXPECT_GT(r50, r0);
     EXPECT_NEAR(rPv, r40, 1e-9);
-    // A vapour pressure below atmospheric counts as 0.
+    // A vapour pressure below atmospheric counts as 0, and so does a gauge
+    // pressure below 0, down to vacuum.
     EXPECT_EQ(KX_FLOW(KX_FLOW_LH_API_DPT_(50, 40, -0.5, 850, 0, kT60, 0, A.b, m, 255, 0)).value, r50);
+    EXPECT_EQ(KX_FLOW(KX_FLOW_LH_API_DPT_(-0.5, 40, 0, 850, -1.01325, kT60, 0, A.b, m, 255, 0)).value, r0);
     // Observed under pressure: the same liquid comes back to its base density.
     const double rho = KX_FLOW(KX_FLOW_LH_API_DPT_(0, kT60, 0, r50, 50, 40, 0, A.b, m, 255, 0)).value;
     EXPECT_NEAR(rho, 850, 1e-8);
@@ -191,6 +364,12 @@ TEST(LiquidHydrocarbon, RefusedWithTheirReason) {
          "KX_FLOW_LH_API_DPT; Pressure lower than minimum value of 2.000 bar(g)."},
         {KX_FLOW(KX_FLOW_LH_API_DPT_(104, 40, 0, 850, 0, 15, 0, A.b, m, 255, 0)),
          "KX_FLOW_LH_API_DPT; Pressure higher than maximum value of 103.421 bar(g)."},
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(0, 40, 0, 850, -1.1, 15, 0, A.b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; Observed Pressure lower than minimum value of -1.013 bar(g)."},
+        // The lightest liquid of the largest alpha60 the standard allows,
+        // observed cold and taken hot under 100 bar(g): 1 - 1e-5 Fp P < 0.
+        {KX_FLOW(KX_FLOW_LH_API_DPT_(100, 150, 0, 470.4, 0, -50, 0, TText("930e-6").b, m, 255, 0)),
+         "KX_FLOW_LH_API_DPT; The liquid is too compressible for the pressure correction at this pressure."},
         {KX_FLOW(KX_FLOW_LH_API_DPT_(0, 151, 0, 850, 0, 15, 0, A.b, m, 255, 0)),
          "KX_FLOW_LH_API_DPT; Temperature higher than maximum value of 150.000 \xB0" "C."},
         {KX_FLOW(KX_FLOW_LH_API_DPT_(0, 40, 0, 850, 0, -51, 0, A.b, m, 255, 0)),
