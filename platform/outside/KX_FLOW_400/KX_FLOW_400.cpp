@@ -117,6 +117,12 @@ struct TCall {
             if (!std::isfinite(v)) return Fail(std::string(what) + " is not a finite number.", errRange), true;
         return false;
     }
+    // False (message set) unless both diameters are positive and the
+    // device's is the smaller: a bore as wide as its pipe measures nothing.
+    bool Diameters(double DPipe, double DDev) const {
+        return !Positive(DPipe, "Pipe Diameter", "m") && !Positive(DDev, "Device Diameter", "m") &&
+               !Range(DDev, DPipe, ">=", "Device Diameter", "m");
+    }
     const TDevice* Device(const unsigned char* text) const {
         const TDevice* d = FindDevice(text);
         if (!d) Fail("Unknown device " + ShortString::fromBuffer(text).str() + ".", errDevice);
@@ -133,6 +139,14 @@ struct TCall {
         auto r = std::from_chars(b, b + s.size(), alpha);
         if (r.ec == std::errc() && r.ptr == b + s.size() && std::isfinite(alpha)) return true;
         Fail("Material " + s.str() + " is not known; give the mean coefficient of expansion in 1/K.", errMaterial);
+        return false;
+    }
+    // beta = d / D; false (message set) unless 0 < beta < 1, which the
+    // diameters' different expansion could break.
+    bool OpeningRatio(double D, double d, double& beta) const {
+        beta = d / D;
+        if (beta > 0 && beta < 1) return true;
+        Fail("The opening ratio is outside 0 to 1.", errRange);
         return false;
     }
     // The factor 1 + alpha (T - 20) of a diameter at T over the one at
@@ -217,17 +231,15 @@ bool Measure(const TCall& k, const unsigned char* Device, kx::TD1Table* Cal, dou
     if (k.NotFinite({{"Pressure", P}, {"Temperature", T}, {"Pressure Differential", DP}, {"Density", Rho},
                      {"Dynamic Viscosity", DV}, {"Isentropic Exponent", K}, {"Pipe Diameter", D20Pipe},
                      {"Device Diameter", D20Dev}}) ||
-        !k.Expansion(T, aPipe, fPipe) || !k.Expansion(T, aDev, fDev) || k.Positive(P, "Pressure", "bar(a)") || k.Positive(DP, "Pressure Differential", "mbar") ||
-        k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") || k.Positive(Rho, "Density", "kg/m3") ||
-        k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Range(K, 1, "<=", "Isentropic Exponent", "-") ||
-        k.Positive(D20Pipe, "Pipe Diameter", "m") || k.Positive(D20Dev, "Device Diameter", "m") ||
-        k.Range(D20Dev, D20Pipe, ">=", "Device Diameter", "m"))
+        !k.Expansion(T, aPipe, fPipe) || !k.Expansion(T, aDev, fDev) || k.Positive(P, "Pressure", "bar(a)") ||
+        k.Positive(DP, "Pressure Differential", "mbar") || k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") ||
+        k.Positive(Rho, "Density", "kg/m3") || k.Positive(DV, "Dynamic Viscosity", "Pa.s") ||
+        k.Range(K, 1, "<=", "Isentropic Exponent", "-") || !k.Diameters(D20Pipe, D20Dev) ||
+        !k.OpeningRatio(D20Pipe * fPipe, D20Dev * fDev, out.beta))
         return false;
     out.device = dev;
     out.D = D20Pipe * fPipe;
     out.d = D20Dev * fDev;
-    out.beta = out.d / out.D;
-    if (!(out.beta > 0 && out.beta < 1)) return k.Fail("The opening ratio is outside 0 to 1.", errRange), false;
     out.eps = Expansibility(*dev, out.beta, P, DP / 1000, K);
     double C = dev->Kind == TKind::Orifice ? 0.6 : 0.99, M = 0;
     for (int i = 0; i < 100; ++i) {
@@ -334,14 +346,13 @@ KX_EXPORT double KX_FLOW_BETA_(KX_Text Device, double T, double D20Pipe, double 
                                KX_Text DeviceMaterial, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("BETA", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        double ap = 0, ad = 0, fp = 0, fd = 0;
+        double ap = 0, ad = 0, fp = 0, fd = 0, beta = 0;
         if (!k.Device(Device) ||
             k.NotFinite({{"Temperature", T}, {"Pipe Diameter", D20Pipe}, {"Device Diameter", D20Dev}}) ||
             !k.Alpha(PipeMaterial, ap) || !k.Alpha(DeviceMaterial, ad) || !k.Expansion(T, ap, fp) ||
-            !k.Expansion(T, ad, fd) || k.Positive(D20Pipe, "Pipe Diameter", "m") ||
-            k.Positive(D20Dev, "Device Diameter", "m"))
+            !k.Expansion(T, ad, fd) || !k.Diameters(D20Pipe, D20Dev) || !k.OpeningRatio(D20Pipe * fp, D20Dev * fd, beta))
             return 0.0;
-        return D20Dev * fd / (D20Pipe * fp);
+        return beta;
     });
 }
 
@@ -366,8 +377,7 @@ KX_EXPORT double KX_FLOW_Re_(KX_Text Device, double M, double DV, double DPipe, 
         if (!k.Device(Device) ||
             k.NotFinite({{"Mass Flow", M}, {"Dynamic Viscosity", DV}, {"Pipe Diameter", DPipe},
                          {"Device Diameter", DDev}}) ||
-            k.Positive(DV, "Dynamic Viscosity", "Pa.s") || k.Positive(DPipe, "Pipe Diameter", "m") ||
-            k.Positive(DDev, "Device Diameter", "m"))
+            k.Positive(DV, "Dynamic Viscosity", "Pa.s") || !k.Diameters(DPipe, DDev))
             return 0.0;
         return Reynolds(M, DV, DPipe);  // the pipe Reynolds number of the standard
     });

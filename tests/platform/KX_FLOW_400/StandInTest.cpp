@@ -105,6 +105,43 @@ TEST(Materials, RefusedWithTheirReason) {
     });
 }
 
+// ---- geometry ----------------------------------------------------------------------
+
+// A bore as wide as its pipe, or wider, or a diameter not above 0 is no
+// meter: every function that takes both diameters refuses it (the Reynolds
+// number and beta answered such sizes with an empty message).
+TEST(Geometry, NonPhysicalDiametersRefused) {
+    kx::TD1Table table;
+    kx::TD1Table* ref = &table;
+    table.AddxyDataPair(1e4, 0.6);
+    table.AddxyDataPair(1e7, 0.62);
+    ExpectRefused({
+        {KX_FLOW(KX_FLOW_Re_(kDevice.b, 1, 1.8e-5, 0.1, 0.1, m, 255, 0)),
+         "KX_FLOW_Re; Device Diameter higher than or equal to maximum value of 0.100 m."},
+        {KX_FLOW(KX_FLOW_Re_(kDevice.b, 1, 1.8e-5, 0.1, 0.2, m, 255, 0)),
+         "KX_FLOW_Re; Device Diameter higher than or equal to maximum value of 0.100 m."},
+        {KX_FLOW(KX_FLOW_Re_(kDevice.b, 1, 1.8e-5, 0.1, -0.05, m, 255, 0)),
+         "KX_FLOW_Re; Device Diameter lower than or equal to minimum value of 0.000 m."},
+        {KX_FLOW(KX_FLOW_Re_D_(1, 1.8e-5, -0.1, m, 255, 0)),
+         "KX_FLOW_Re_D; Diameter lower than or equal to minimum value of 0.000 m."},
+        {KX_FLOW(KX_FLOW_BETA_(kDevice.b, 20, 0.1, 0.2, kCarbon.b, kCarbon.b, m, 255, 0)),
+         "KX_FLOW_BETA; Device Diameter higher than or equal to maximum value of 0.100 m."},
+        {KX_FLOW(KX_FLOW_BETA_(kDevice.b, 20, 0.1, 0, kCarbon.b, kCarbon.b, m, 255, 0)),
+         "KX_FLOW_BETA; Device Diameter lower than or equal to minimum value of 0.000 m."},
+        {KX_FLOW(KX_FLOW_M_(kDevice.b, 10, 20, 100, 8, 1.8e-5, 1.4, 0.1, 0.1, kNumber.b, kCarbon.b, m, 255, 0)),
+         "KX_FLOW_M; Device Diameter higher than or equal to maximum value of 0.100 m."},
+        {KX_FLOW(KX_FLOW_M_(kDevice.b, 10, 20, 100, 8, 1.8e-5, 1.4, -0.1, 0.05, kNumber.b, kCarbon.b, m, 255, 0)),
+         "KX_FLOW_M; Pipe Diameter lower than or equal to minimum value of 0.000 m."},
+        {KX_FLOW(KX_FLOW_M_CAL_(kDevice.b, &ref, 10, 20, 100, 8, 1.8e-5, 1.4, 0.1, 0.2, kNumber.b, kCarbon.b, m, 255,
+                                0)),
+         "KX_FLOW_M_CAL; Device Diameter higher than or equal to maximum value of 0.100 m."},
+        // A plate that expands much more than its pipe: below the pipe at
+        // 20 °C, wider than it at 700 °C.
+        {KX_FLOW(KX_FLOW_BETA_(kDevice.b, 700, 0.1, 0.0999, kCarbon.b, TText("1e-4").b, m, 255, 0)),
+         "KX_FLOW_BETA; The opening ratio is outside 0 to 1."},
+    });
+}
+
 // ---- liquid hydrocarbon density at pressure -------------------------------------------
 
 // At 60 °F and 0 psig the density is the base density itself, whatever the group.
