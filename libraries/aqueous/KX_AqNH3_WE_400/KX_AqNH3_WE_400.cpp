@@ -83,14 +83,16 @@ double Reorigin(const char* name, bool replace, TMsg m, std::int32_t max) {
     return 0;  // the result of a call that ends here
 }
 
-// X in the basis `to` ("MOL%" or "MASS%") for the model. A fraction whose
-// mole fraction x/100 would be subnormal is no ammonia at all: the model's
-// products lose their digits there (the mass fraction of 5e-324 mol% is 0,
-// and the phase split formed from the two is 0/0), and every property of
-// the mixture equals pure water's to the last digit.
+// X in the basis `to` ("MOL%" or "MASS%") for the model. A positive
+// fraction whose mole fraction x/100 would be subnormal is no ammonia at
+// all: the model's products lose their digits there (the mass fraction of
+// 5e-324 mol% is 0, and the phase split formed from the two is 0/0), and
+// every property of the mixture equals pure water's to the last digit. A
+// negative fraction stays negative, for the range check to refuse it (as 0
+// the bubble and dew points of -1 % answered with pure water's).
 double ModelFraction(double X, const ShortString& type, const char* to) {
     const double x = ConvertComposition(X, type, "MOL%");
-    return x < 100 * std::numeric_limits<double>::min() ? 0 : ConvertComposition(X, type, to);
+    return x >= 0 && x < 100 * std::numeric_limits<double>::min() ? 0 : ConvertComposition(X, type, to);
 }
 
 template <class Body>

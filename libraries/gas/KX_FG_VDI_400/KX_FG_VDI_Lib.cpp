@@ -30,6 +30,9 @@ constexpr double kTLow = -73.15, kTHigh = 3026.85, kTHighDiss = 1726.85, kO2Min 
 // pressure) the ideal-gas part has shrunk to nothing and the answers would
 // be those of the condensate alone.
 constexpr double kPHigh = 1000;
+// Down to it the volume and the entropy's logarithm of P stay far inside
+// the doubles (1e152 m3/kmol at 3300 K).
+constexpr double kPLow = 1e-150;
 constexpr const char* kDeg = "\xB0" "C";
 
 // The caller's composition, copied on entry; a null array is an unexpected
@@ -49,10 +52,12 @@ struct TFail {
 };
 
 // A pressure not above 0 (4): the model divides by it and takes its
-// logarithm, so zero is refused as the other gas libraries refuse it; above
+// logarithm, so zero is refused as the other gas libraries refuse it; below
+// kPLow (4, "lower than minimum value of 0.000 bar(a)"): the volume R T / P
+// of a denormal pressure overflowed and answered "Unknown error."; above
 // kPHigh (5).
 bool PressureFails(const char* Name, double P, TFail f) {
-    return gas::PressureFails(kLib, Name, P, 0, kPHigh, f.m, f.mx, f.c);
+    return gas::PressureFails(kLib, Name, P, kPLow, kPHigh, f.m, f.mx, f.c);
 }
 
 // T below -73.15 °C (2), above 3026.85 °C (3), then the pressure.

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <optional>
-#include <stdexcept>
 #include <string_view>
 
 #include "core/PropertyFrame.h"
@@ -89,7 +88,12 @@ double Interpol1DCore(double X, double XRef, TD1Table* Table, const ShortString&
         return 0;
     }
     const auto evaluate = [&](double x, unsigned char* msg, std::int32_t max) -> double {
-        if (!Table) throw std::invalid_argument("no table");
+        // A caller without a table object (a C program, a null reference)
+        // is told so; it used to be an unknown error.
+        if (!Table) {
+            Fail(msg, max, origin, "; No table given.");
+            return 0;
+        }
         std::int32_t code = 0;
         switch (static_cast<TIntType>(*method)) {
             case TIntType::Linear:
@@ -111,7 +115,10 @@ double Pol1DCore(double X, double XRef, const TD1Array* Coefficients, const Shor
     constexpr std::string_view origin = "KX_1D_Pol";
     ClearMsg(ErrMsg);
     const auto evaluate = [&](double x, unsigned char* msg, std::int32_t max) -> double {
-        if (!Coefficients) throw std::invalid_argument("no coefficients");
+        if (!Coefficients) {
+            Fail(msg, max, origin, "; No coefficient array given.");
+            return 0;
+        }
         return Coefficients->Polynomial(x, origin, msg, max, 0);
     };
     return Relative(origin, X, XRef, RefType, ErrMsg, ErrMsgMax, evaluate);

@@ -296,7 +296,11 @@ KX_EXPORT void KX_FG_Chiller_T_OUT_(double MIn, double PIn, double TIn, double P
         const double n = MIn / M;  // kmol/s
         double nOut[8];
         for (int i = 0; i < 8; ++i) nOut[i] = n * x[i];
-        const double ys = ps::SaturationPressure(TSet) / (POut * kPa);
+        // The water fraction at saturation, capped at 1 before the division:
+        // at a denormal outlet pressure the quotient overflowed and the
+        // chiller failed with an unknown error, though nothing condenses.
+        const double psat = ps::SaturationPressure(TSet), pOut = POut * kPa;
+        const double ys = psat < pOut ? psat / pOut : 1;
         const double nDry = n * (1 - x[kWater]);
         if (ys < 1 && x[kWater] > ys) nOut[kWater] = ys * nDry / (1 - ys);
         const double condensed = (n * x[kWater] - nOut[kWater]) * kMolarMass[kWater];  // kg/s

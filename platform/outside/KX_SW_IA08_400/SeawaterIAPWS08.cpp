@@ -193,7 +193,11 @@ double OsmoticPressure(double S, double T, double p) {
         const double f = w.g + s.mu - gw, df = w.gp + s.mup;
         const double step = f / df;
         pi -= step;
-        if (std::fabs(step) < 1e-9 * (std::fabs(pi) + 1)) return pi;
+        // Relative to the whole pressure p + π: the water's Gibbs function
+        // comes from a density iteration whose rounding moves the step by
+        // more than 1e-9 Pa, so a tolerance of 1e-9 (π + 1 Pa) at a small
+        // osmotic pressure (salinities below about 0.01 g/kg) was never met.
+        if (std::fabs(step) < 1e-9 * (std::fabs(pi) + p)) return pi;
     }
     kx::RaiseMathError();
 }

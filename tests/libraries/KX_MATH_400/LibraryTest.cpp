@@ -155,14 +155,28 @@ TEST(Polynomial, OverflowIsAnUnknownErrorAndAtTheReferenceMarked) {
     EXPECT_EQ(Pol(1e300, 0, &c, "DIFF").value, 1e300);
 }
 
-TEST(Objects, MissingTableOrArrayIsAnUnknownError) {
+// Without a table or an array (a null reference, or no reference at all,
+// as from C) the call says what is missing, after the keyword checks.
+TEST(Objects, MissingTableOrArrayIsNamed) {
     unsigned char m[256];
-    TText lin("lin"), none("");
-    EXPECT_EQ(KX_1D_Interpol_(1, 0, nullptr, lin.buf, 0, none.buf, m, 255, 0), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(m + 1), m[0]), "KX_1D_Interpol; Unknown error.");
+    TText lin("lin"), none(""), bad("spline");
+    auto msg = [&] { return std::string(reinterpret_cast<char*>(m + 1), m[0]); };
+    TD1Table* t = nullptr;
     TD1Array* p = nullptr;
-    EXPECT_EQ(KX_1D_Pol_(1, 0, &p, none.buf, m, 255, 0), 0);
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(m + 1), m[0]), "KX_1D_Pol; Unknown error.");
+    for (TD1Table** table : {static_cast<TD1Table**>(nullptr), &t}) {
+        EXPECT_EQ(KX_1D_Interpol_(1, 0, table, lin.buf, 0, none.buf, m, 255, 0), 0);
+        EXPECT_EQ(msg(), "KX_1D_Interpol; No table given.");
+        KX_1D_Interpol_(1, 0, table, bad.buf, 0, none.buf, m, 255, 0);
+        EXPECT_EQ(msg(), "KX_1D_Interpol; Invalid interpolation type.");
+    }
+    for (TD1Array** array : {static_cast<TD1Array**>(nullptr), &p}) {
+        EXPECT_EQ(KX_1D_Pol_(1, 0, array, none.buf, m, 255, 0), 0);
+        EXPECT_EQ(msg(), "KX_1D_Pol; No coefficient array given.");
+        KX_1D_Pol_(1, 0, array, bad.buf, m, 255, 0);
+        EXPECT_EQ(msg(), "KX_1D_Pol; Invalid reference type.");
+    }
+    EXPECT_EQ(KX_1D_Pol_(1, 0, &p, none.buf, m, 5, 0), 0);
+    EXPECT_EQ(msg(), "KX_1D");
 }
 
 // Hostile X and XRef over every method and reference type: a finite value
