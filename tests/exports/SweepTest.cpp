@@ -56,7 +56,7 @@ struct TSetting {
 };
 
 // The origin text handed to the composition conversions and copies.
-constexpr const char* kSweepOrigin = "Sweep";
+constexpr const char* kSweepOrigin = "Sweep; ";
 
 // Compositions in mol%.
 const std::map<std::string, std::vector<double>> kArrays = {
@@ -490,6 +490,24 @@ const TAllowed kAllowed[] = {
     {"KX_AqLiBr_FE_400", "uLiBrPTX_", "P", "huge", "as uwPTX: any pressure"},
     {"KX_SW_EOS_400", "SaCoPT_", "", "value",
      "the salinity from conductivity returns the computed salinity beside its salinity range message"},
+    {"*", "CheckSum_", "Comp", "composition",
+     "the check sum answers whether the fractions add up to 100 (false here); single fractions are not tested"},
+    {"*", "Check_", "Comp", "composition", "the limit check answers with the text of the limits the gas breaks"},
+    {"KX_FG_VDI_400", "Copy_Comp_", "Source", "composition", "the copy copies the numbers as they are"},
+    {"*", "MM_", "Comp", "composition",
+     "the molar mass divides by the sum of the fractions, and is 0 without a message for a sum not above 0"},
+    {"*", "R_", "Comp", "composition", "the gas constant divides by the sum of the fractions, as the molar mass"},
+    {"*", "HV_", "Comp", "composition",
+     "the heating values take the fractions as passed, unnormalised and unchecked (a sum of 50 halves them)"},
+    {"KX_NG_ISO1_400", "_Ratio_", "Comp", "composition",
+     "the atom ratios divide by the sum of the fractions and have no range check"},
+    {"KX_FG_VDI_400", "", "Comp", "composition",
+     "the property exports and flashes neither normalise nor test the composition: the caller converts it first"},
+    {"KX_GAS_LK_400", "", "Comp", "composition", "as the flue gas: the composition is the caller's to convert"},
+    {"KX_FG_PTC_400", "", "Comp", "composition",
+     "the stand-in scales the composition to 100 mol% first (its stated rule): only the proportions count"},
+    {"KX_Procs_400", "", "", "composition",
+     "the process balances take the fractions in proportion to their sum (negative ones refused)"},
     // Known open findings in code other work owns (mended after merging).
     {"KX_Ar_FE_400", "", "P", "tiny pressure",
      "Helmholtz engine: argon's lowest pressure is 0 (prescribed, not its triple point), and a denormal "
@@ -526,7 +544,7 @@ std::string Origin(const TSweepExport& e) {
     if (it != kOwnOrigin.end()) return it->second;
     // The composition conversions and copies write under the caller's
     // origin text; the check sums under "<library>_CHECK_SUM".
-    if (std::find(e.params.begin(), e.params.end(), "Origin") != e.params.end()) return kSweepOrigin;
+    if (std::find(e.params.begin(), e.params.end(), "Origin") != e.params.end()) return "Sweep";
     const std::string sum = "CheckSum_";
     if (name.size() > sum.size() && name.compare(name.size() - sum.size(), sum.size(), sum) == 0)
         return name.substr(0, name.size() - sum.size()) + "CHECK_SUM";
@@ -685,6 +703,26 @@ std::vector<TFinding> SweepExport(const TSweepExport& e, TSweepStats& stats) {
             }
         }
         base->call.args[k].number = valid;
+    }
+    // The numbers of a composition: its first fraction (present in the valid
+    // state) and its sixth (absent), each hostile in turn. A fraction is a
+    // physical quantity: a non-finite or huge one never answers.
+    for (std::size_t k = 0; k < base->call.args.size(); ++k) {
+        const TSetting* s = e.kinds[k] == 'a' ? FindSetting(e, e.params[k]) : nullptr;
+        if (!s || std::string(s->text) == "@Out") continue;
+        for (std::size_t element : {0, 5}) {
+            for (double v : kHostile) {
+                auto p = Prepare(e);
+                p->call.args[k].array[element] = v;
+                const TOutcome o = CallExport(e, *p);
+                ++stats.calls;
+                std::ostringstream where;
+                where << Describe(e, *p) << " with " << e.params[k] << "[" << element << "] = " << v;
+                checkForm(o, e.params[k], where.str());
+                if (!o.failed && (!std::isfinite(v) || std::fabs(v) == 1e300))
+                    add("composition", e.params[k], where.str() + " answers " + std::to_string(o.value));
+            }
+        }
     }
     return found;
 }
