@@ -119,11 +119,6 @@ bool PLowOpen(Call& c, double p) { return c.Check(p, 0.0, "<", "Pressure", "bar(
 // functions of pressure with temperature, enthalpy or entropy would fail
 // with an unknown error, so their common range ends at this floor.
 bool PFloor(Call& c, double p) { return c.Check(p, 1e-150, "<", "Pressure", "bar(a)", errPressLow); }
-// The saturation-temperature equation holds no lower limit and is evaluated
-// below the triple point as it stands, but under about 5.7e-8 bar one of
-// its square roots turns negative and it failed with an unknown error:
-// from this floor down the pressure is out of range.
-bool PsatFloor(Call& c, double p) { return c.Check(p, 1e-7, "<", "Pressure", "bar(a)", errPressLow); }
 // The saturated states exist from the triple-point pressure on; below it
 // the SI operations answer 0, which is no state.
 bool PtLow(Call& c, double p) {
@@ -149,7 +144,7 @@ bool THigh800(Call& c, double t) {
 
 // ---- the check groups, in the order each family runs them ----------------------
 bool ChecksT(Call& c, double t) { return TsLow(c, t) || TsHigh(c, t); }
-bool ChecksP(Call& c, double p) { return PLow(c, p) || PsatFloor(c, p) || PsHigh(c, p); }
+bool ChecksP(Call& c, double p) { return PLow(c, p) || PsHigh(c, p); }
 bool ChecksTX(Call& c, double t, double x) { return ChecksT(c, t) || XLow(c, x) || XHigh(c, x); }
 bool ChecksPX(Call& c, double p, double x) {
     return PLowOpen(c, p) || PtLow(c, p) || PsHigh(c, p) || XLow(c, x) || XHigh(c, x);

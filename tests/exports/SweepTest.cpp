@@ -31,7 +31,6 @@
 #include "platform/outside/KX_FG_PTC_400/KX_FG_PTC_400.h"
 #include "platform/outside/KX_Procs_400/KX_Procs_400.h"
 #include "platform/outside/KX_SW_IA08_400/KX_SW_IA08_400.h"
-#include "platform/outside/KX_WS_IF97_400/KX_WS_IF97_400.h"
 #include "core/KX_1DTableObject.h"
 #include "tests/exports/SweepCall.h"
 
@@ -508,6 +507,9 @@ const TAllowed kAllowed[] = {
      "the stand-in scales the composition to 100 mol% first (its stated rule): only the proportions count"},
     {"KX_Procs_400", "", "", "composition",
      "the process balances take the fractions in proportion to their sum (negative ones refused)"},
+    {"KX_WS_IF97_400", "TsatP_", "P", "tiny pressure",
+     "the saturation-temperature equation has no lower limit; from about 5.7e-8 bar down it takes the square "
+     "root of a negative number and ends with code 1 and \"Unknown error.\", as its description states"},
     // Known open findings in code other work owns (mended after merging).
     {"KX_Ar_FE_400", "", "P", "tiny pressure",
      "Helmholtz engine: argon's lowest pressure is 0 (prescribed, not its triple point), and a denormal "
@@ -850,13 +852,6 @@ const TMendedCase kMended[] = {
      [](unsigned char* m, std::int32_t* c) { return KX_FG_PTC_DPT_(kDenormal, 300, kFlueGas, 0, m, 255, c); }},
     {"FG_VDI VPT(1e-150)", 0, "",
      [](unsigned char* m, std::int32_t* c) { return KX_FG_VDI_VPT_(1e-150, 300, kFlueGas, 0, m, 255, c); }},
-    // The IF97 saturation temperature's square root turned negative below
-    // 5.7e-8 bar: "Unknown error.".
-    {"WS_IF97 TsatP(1e-300)", 4, "KX_WS_IF97_TsatP; Pressure lower than minimum value of 0.000 bar(a).",
-     [](unsigned char* m, std::int32_t* c) { return KX_WS_IF97_TsatP_(1e-300, m, 255, c); }},
-    {"WS_IF97 TsatP(9.99e-8)", 4, "KX_WS_IF97_TsatP; Pressure lower than minimum value of 0.000 bar(a).",
-     [](unsigned char* m, std::int32_t* c) { return KX_WS_IF97_TsatP_(9.99e-8, m, 255, c); }},
-    {"WS_IF97 TsatP(1e-7)", 0, "", [](unsigned char* m, std::int32_t* c) { return KX_WS_IF97_TsatP_(1e-7, m, 255, c); }},
     // The osmotic pressure's iteration never met its tolerance below about
     // 0.01 g/kg: "Unknown error.".
     {"SW_IA08 PosmPTSa(0, 20, 1e-5)", 0, "",
