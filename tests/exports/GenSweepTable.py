@@ -56,9 +56,9 @@ def main():
         found = 0
         for m in PROTOTYPE.finditer(' '.join(text.split())):
             name, args = m.group(1), m.group(2)
-            params = ', '.join('"%s"' % n for n in parameter_names(name, args))
+            params = ' '.join(parameter_names(name, args))
             kinds = ''.join(kind(a) for a in args.split(',')[:-3])
-            rows.append('    {"%s", "%s", {%s}, "%s", &TSweepInvoke<&%s>::Call},' % (library, name, params, kinds, name))
+            rows.append('    {"%s", "%s", "%s", "%s", &TSweepInvoke<&%s>::Call},' % (library, name, params, kinds, name))
             found += 1
         if not found:
             sys.exit('%s: no exported prototypes' % header)
@@ -67,10 +67,11 @@ def main():
         f.write('#include "tests/exports/SweepCall.h"\n')
         for header in headers:
             f.write('#include "%s"\n' % header[len(src) + 1:])
-        f.write('\nconst std::vector<TSweepExport>& SweepExports() {\n')
-        f.write('    static const std::vector<TSweepExport> rows = {\n')
+        # Plain constant rows: no dynamic initialisation, so the table
+        # compiles quickly also under the sanitizers.
+        f.write('\nconstexpr TSweepRow kRows[] = {\n')
         f.write('\n'.join(rows))
-        f.write('\n    };\n    return rows;\n}\n')
+        f.write('\n};\n\nstd::span<const TSweepRow> SweepRows() { return kRows; }\n')
 
 
 if __name__ == '__main__':

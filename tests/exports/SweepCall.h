@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <tuple>
 #include <type_traits>
@@ -81,10 +82,11 @@ struct TSweepInvoke<F> {
     }
 };
 
-struct TSweepExport {
+// A row of the generated table.
+struct TSweepRow {
     const char* library;
     const char* name;
-    std::vector<std::string> params;  // every parameter, the message tail included
+    const char* params;  // the parameter names, blank-separated, the message tail included
     // the form of each parameter before the tail: d a number, a an array,
     // t a text, f a one-byte Boolean, r a text result, o a table reference
     const char* kinds;
@@ -92,4 +94,35 @@ struct TSweepExport {
 };
 
 // Every export of every property library (generated).
-const std::vector<TSweepExport>& SweepExports();
+std::span<const TSweepRow> SweepRows();
+
+// A row with its parameter names apart.
+struct TSweepExport {
+    const char* library;
+    const char* name;
+    std::vector<std::string> params;
+    const char* kinds;
+    TSweepAnswer (*call)(TSweepCall&);
+};
+
+inline const std::vector<TSweepExport>& SweepExports() {
+    static const std::vector<TSweepExport> exports = [] {
+        std::vector<TSweepExport> v;
+        for (const TSweepRow& r : SweepRows()) {
+            TSweepExport e{r.library, r.name, {}, r.kinds, r.call};
+            std::string name;
+            for (const char* c = r.params;; ++c) {
+                if (*c && *c != ' ') {
+                    name += *c;
+                    continue;
+                }
+                if (!name.empty()) e.params.push_back(name);
+                name.clear();
+                if (!*c) break;
+            }
+            v.push_back(e);
+        }
+        return v;
+    }();
+    return exports;
+}
