@@ -28,6 +28,7 @@
 #include "core/KX_1DArrayObject.h"
 #include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_400.h"
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_400.h"
+#include "libraries/gas/KX_NG_ISO1_400/KX_NG_ISO1_400.h"
 #include "platform/outside/KX_FG_PTC_400/KX_FG_PTC_400.h"
 #include "platform/outside/KX_Procs_400/KX_Procs_400.h"
 #include "platform/outside/KX_SW_IA08_400/KX_SW_IA08_400.h"
@@ -487,6 +488,9 @@ const TAllowed kAllowed[] = {
     {"KX_AqLiBr_FE_400", "uwPTX_", "P", "huge",
      "the chemical potentials accept any pressure: the Gibbs equation is evaluated at it (no pressure check)"},
     {"KX_AqLiBr_FE_400", "uLiBrPTX_", "P", "huge", "as uwPTX: any pressure"},
+    {"KX_AqLiBr_FE_400", "", "X", "limit outside",
+     "the composition's upper limit is checked on the mole fraction (45.35 mol%, TcrX 46.13 mol%) and printed as "
+     "that number whatever the fraction type of X; with X in mass% the printed limit is not X's"},
     {"KX_SW_EOS_400", "SaCoPT_", "", "value",
      "the salinity from conductivity returns the computed salinity beside its salinity range message"},
     {"*", "CheckSum_", "Comp", "composition",
@@ -569,18 +573,40 @@ bool UnderOrigin(const std::string& msg, const std::string& origin) {
 bool Carries(const std::string& quantity, const std::string& param, const std::string& library = "") {
     if (library == "KX_FLOW_400" && param == "D") return false;
     static const std::map<std::string, std::set<std::string>> kCarriers = {
-        {"Temperature", {"T", "Temperature", "Tdb", "TIn", "TSet", "TRef", "To", "Twb", "Tdew"}},
-        {"Pressure", {"P", "Pressure", "PIn", "POut", "B", "Po"}},
+        {"Temperature", {"T", "Temperature", "TRef", "To", "A2"}},
+        {"Dry Bulb Temperature", {"Tdb"}},
+        {"Wet Bulb Temperature", {"Twb"}},
+        {"Dew Point Temperature", {"Tdew"}},
+        {"Inlet Temperature", {"TIn"}},
+        {"Setpoint", {"TSet"}},
+        {"Pressure", {"P", "Pressure", "PIn", "POut", "B", "Po", "A1"}},
+        {"Pressure Differential", {"DP"}},
         {"Enthalpy", {"H", "h"}},
         {"Entropy", {"S", "s"}},
         {"Vapour Fraction", {"X", "x"}},
-        {"Density", {"D", "Do", "Rho"}},
+        {"Fraction", {"X"}},  // the aqueous solutions' composition
+        {"Ice Fraction", {"X"}},
+        {"Density", {"D", "Rho"}},
+        {"Observed Density", {"Do"}},
+        {"Dynamic Viscosity", {"DV"}},
+        {"Isentropic Exponent", {"K"}},
         {"Salinity", {"Sa"}},
         {"Conductivity", {"Co"}},
+        {"Relative Humidity", {"RH"}},
         {"Height", {"Height"}},
+        {"Time Zone", {"TimeZone"}},
+        {"Delta t", {"DeltaT"}},
+        {"Plane Angle", {"PlaneSlope", "PlaneAzimuth"}},
+        {"HHV", {"A3"}},
+        {"Dr", {"Dr", "A4"}},
+        {"xCO2", {"xCO2", "A5"}},
+        {"xH2", {"A6"}},
+        {"NG Flow", {"MNG"}},
+        {"WS Flow", {"MWS"}},
     };
     const auto it = kCarriers.find(quantity);
-    return it != kCarriers.end() && it->second.count(param);
+    if (it != kCarriers.end()) return it->second.count(param) > 0;
+    return quantity == param;  // Time, Longitude, Latitude, Beta, O2, xN2
 }
 
 // A range message: "<origin>; <quantity> lower than [or equal to] minimum
@@ -593,7 +619,7 @@ struct TLimit {
 };
 
 std::optional<TLimit> ParseLimit(const std::string& msg) {
-    const std::size_t semi = msg.find("; ");
+    const std::size_t semi = msg.rfind("; ");  // after a nested origin too
     if (semi == std::string::npos) return std::nullopt;
     const std::string rest = msg.substr(semi + 2);
     for (const char* phrase : {" lower than minimum value of ", " lower than or equal to minimum value of ",
@@ -843,7 +869,8 @@ const TMendedCase kMended[] = {
      [](unsigned char* m, std::int32_t* c) { return KX_AqNH3_WE_TdPX_(10, -kInf, kMol, m, 255, c); }},
     {"AqNH3_WE PbTX(100, +denormal)", 0, "",  // still pure water's, like its neighbours
      [](unsigned char* m, std::int32_t* c) { return KX_AqNH3_WE_PbTX_(100, kDenormal, kMol, m, 255, c); }},
-    // A denormal pressure overflowed the flue gas's volume: "Unknown error.".
+    // A denormal pressure overflowed the volume of the flue gas and of the
+    // SGERG-88 virial series: "Unknown error.".
     {"FG_VDI VPT(denormal)", 4, "KX_FG_VDI_VPT; Pressure lower than minimum value of 0.000 bar(a).",
      [](unsigned char* m, std::int32_t* c) { return KX_FG_VDI_VPT_(kDenormal, 300, kFlueGas, 0, m, 255, c); }},
     {"FG_VDI DPT(1e-300)", 4, "KX_FG_VDI_DPT; Pressure lower than minimum value of 0.000 bar(a).",
@@ -852,6 +879,10 @@ const TMendedCase kMended[] = {
      [](unsigned char* m, std::int32_t* c) { return KX_FG_PTC_DPT_(kDenormal, 300, kFlueGas, 0, m, 255, c); }},
     {"FG_VDI VPT(1e-150)", 0, "",
      [](unsigned char* m, std::int32_t* c) { return KX_FG_VDI_VPT_(1e-150, 300, kFlueGas, 0, m, 255, c); }},
+    {"NG SGERGA_ZPT(denormal, ...)", 4, "KX_NG_SGERG88A_ZPT; Pressure lower than minimum value of 0.000 bar(a).",
+     [](unsigned char* m, std::int32_t* c) { return KX_NG_SGERGA_ZPT_(kDenormal, 20, 40, 0.6, 1, 0, m, 255, c); }},
+    {"NG SGERGA_ZPT(1e-150, ...)", 0, "",
+     [](unsigned char* m, std::int32_t* c) { return KX_NG_SGERGA_ZPT_(1e-150, 20, 40, 0.6, 1, 0, m, 255, c); }},
     // The osmotic pressure's iteration never met its tolerance below about
     // 0.01 g/kg: "Unknown error.".
     {"SW_IA08 PosmPTSa(0, 20, 1e-5)", 0, "",

@@ -94,7 +94,11 @@ KX_NG_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double HHV, double Dr,
                     [&](unsigned char* msg, std::int32_t max, std::int32_t& code) -> double {
                         const ShortString lc("KX_NG_SGERG88A"), fn("ZPT");
                         const char* degC = "\xB0" "C";
+                        // Below 1e-150 bar the ideal volume RT/P and its square in
+                        // the virial series overflowed: "Unknown error." for a
+                        // positive pressure; from there on Z is 1 to the last digit.
                         if (CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
+                            CheckRange(P, 1e-150, "<", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
                             CheckRange(P, 120, ">", lc, fn, "Pressure", "bar(a)", 5, msg, max, code) ||
                             CheckRange(T, -10, "<", lc, fn, "Temperature", degC, 2, msg, max, code) ||
                             CheckRange(T, 65, ">", lc, fn, "Temperature", degC, 3, msg, max, code) ||
