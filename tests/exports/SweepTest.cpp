@@ -296,11 +296,36 @@ const TSetting kSettings[] = {
     {"KX_MATH_400", "", "RefType", 0, "DIFF"},  // so that XRef is read
 };
 
-const TSetting* FindSetting(const TSweepExport& e, const std::string& param) {
+// A second state for the single-phase functions of pressure with
+// temperature, enthalpy or entropy (and their flashes) of the libraries
+// whose range reaches it: 100 bar(a) and 120 °C, a dense fluid for most of
+// them, so that the sweep also meets the limits of that part of the range.
+const TSetting kSecondState[] = {
+    {"*", "", "P", 100, nullptr},
+    {"*", "", "T", 120, nullptr},
+    {"KX_O2_FE_400", "", "T", 0, nullptr},     // oxygen's equation ends at 300 K
+    {"KX_NG_ISO2_400", "VPT_", "T", 30, nullptr},  // the viscosities end at 40 °C
+    {"KX_VP1_WE_400", "", "P", 10, nullptr},
+    {"KX_VP1_WE_400", "", "T", 300, nullptr},
+};
+const std::set<std::string> kSecondStateLibraries = {
+    "KX_H2_FE_400",   "KX_O2_FE_400",       "KX_R134a_FE_400",   "KX_R32_FE_400",   "KX_R1234zeE_FE_400",
+    "KX_NH3_FE_400",  "KX_R22_FE_400",      "KX_R123_FE_400",    "KX_R152a_FE_400", "KX_R1234yf_FE_400",
+    "KX_R290_FE_400", "KX_N2_FE_400",       "KX_Ar_FE_400",      "KX_CO2_FE_400",   "KX_WS_IA95_400",
+    "KX_WS_IF97_400", "KX_NG_ISO2_400",     "KX_GAS_LK_400",     "KX_VP1_WE_400"};
+
+bool HasSecondState(const TSweepExport& e) {
+    const std::string name(e.name);
+    if (!kSecondStateLibraries.count(e.library) || name.size() < 4) return false;
+    const std::string letters = name.substr(name.size() - 3, 2);  // "PT" of ..._HPT_
+    return letters == "PT" || letters == "PH" || letters == "PS";
+}
+
+const TSetting* FindIn(std::span<const TSetting> settings, const TSweepExport& e, const std::string& param) {
     const std::string name(e.name), library(e.library);
     const TSetting* best = nullptr;
     int bestRank = -1;
-    for (const TSetting& s : kSettings) {
+    for (const TSetting& s : settings) {
         if (param != s.param) continue;
         const bool ownLibrary = library == s.library;
         if (!ownLibrary && std::string(s.library) != "*") continue;
@@ -311,6 +336,12 @@ const TSetting* FindSetting(const TSweepExport& e, const std::string& param) {
         if (rank > bestRank) best = &s, bestRank = rank;
     }
     return best;
+}
+
+// The valid value of a parameter in the first state (0) or the second (1).
+const TSetting* FindSetting(const TSweepExport& e, const std::string& param, int state = 0) {
+    const TSetting* second = state == 1 && HasSecondState(e) ? FindIn(kSecondState, e, param) : nullptr;
+    return second ? second : FindIn(kSettings, e, param);
 }
 
 // The arguments of one call with their storage.
@@ -326,7 +357,7 @@ struct TPrepared {
     std::string missing;               // parameters without a valid value
 };
 
-std::unique_ptr<TPrepared> Prepare(const TSweepExport& e, int depth = 0);
+std::unique_ptr<TPrepared> Prepare(const TSweepExport& e, int depth = 0, int state = 0);
 
 struct TOutcome {
     double value;
@@ -365,7 +396,7 @@ const TSweepExport* Sibling(const TSweepExport& e, const std::string& suffix) {
     return best;
 }
 
-std::unique_ptr<TPrepared> Prepare(const TSweepExport& e, int depth) {
+std::unique_ptr<TPrepared> Prepare(const TSweepExport& e, int depth, int state) {
     auto p = std::make_unique<TPrepared>();
     const std::size_t n = e.params.size() - 3;
     p->call.args.resize(n);
@@ -381,7 +412,7 @@ std::unique_ptr<TPrepared> Prepare(const TSweepExport& e, int depth) {
     for (std::size_t i = 0; i < n; ++i) {
         const std::string& param = e.params[i];
         TSweepArg& a = p->call.args[i];
-        const TSetting* s = FindSetting(e, param);
+        const TSetting* s = FindSetting(e, param, state);
         if (!s) {
             p->missing += param + " ";
             continue;
@@ -391,7 +422,7 @@ std::unique_ptr<TPrepared> Prepare(const TSweepExport& e, int depth) {
             a.number = s->number;
             if (s->text) {
                 const TSweepExport* from = Sibling(e, text.substr(1));
-                std::unique_ptr<TPrepared> q = from && depth < 2 ? Prepare(*from, depth + 1) : nullptr;
+                std::unique_ptr<TPrepared> q = from && depth < 2 ? Prepare(*from, depth + 1, state) : nullptr;
                 const TOutcome o = q ? CallExport(*from, *q) : TOutcome{0, true, -1, "no such export"};
                 if (o.failed) p->missing += param + " (" + text + ": " + o.msg + ") ";
                 a.number = o.value;
@@ -451,14 +482,17 @@ const std::set<std::string> kNeverAnswers = {"KX_NG_SGERGB_ZPT_", "KX_NG_SGERGC_
 TEST_P(Sweep, ValidStateAnswers) {
     for (const TSweepExport& e : SweepExports()) {
         if (GetParam() != e.library || kNeverAnswers.count(e.name)) continue;
-        auto p = Prepare(e);
-        if (!p->missing.empty()) {
-            ADD_FAILURE() << e.name << " has no valid value for " << p->missing;
-            continue;
+        for (int state = 0; state < (HasSecondState(e) ? 2 : 1); ++state) {
+            auto p = Prepare(e, 0, state);
+            if (!p->missing.empty()) {
+                ADD_FAILURE() << e.name << " has no valid value for " << p->missing;
+                continue;
+            }
+            const TOutcome o = CallExport(e, *p);
+            EXPECT_FALSE(o.failed) << Describe(e, *p) << ": code " << o.code << ", " << o.msg;
+            EXPECT_EQ(o.msg, "") << Describe(e, *p);
+            EXPECT_TRUE(std::isfinite(o.value)) << Describe(e, *p);
         }
-        const TOutcome o = CallExport(e, *p);
-        EXPECT_FALSE(o.failed) << Describe(e, *p) << ": code " << o.code << ", " << o.msg;
-        EXPECT_TRUE(std::isfinite(o.value)) << Describe(e, *p);
     }
 }
 
@@ -658,13 +692,13 @@ struct TSweepStats {
     long limitChecks = 0;
 };
 
-std::vector<TFinding> SweepExport(const TSweepExport& e, TSweepStats& stats) {
+std::vector<TFinding> SweepExport(const TSweepExport& e, TSweepStats& stats, int state) {
     std::vector<TFinding> found;
     const std::string origin = Origin(e);
     auto add = [&](const std::string& cls, const std::string& param, const std::string& text) {
         found.push_back({cls, e.name, param, text});
     };
-    auto base = Prepare(e);
+    auto base = Prepare(e, 0, state);
     // The form of every answer.
     auto checkForm = [&](const TOutcome& o, const std::string& param, const std::string& where) {
         if (!o.failed) {
@@ -736,11 +770,11 @@ std::vector<TFinding> SweepExport(const TSweepExport& e, TSweepStats& stats) {
     // state) and its sixth (absent), each hostile in turn. A fraction is a
     // physical quantity: a non-finite or huge one never answers.
     for (std::size_t k = 0; k < base->call.args.size(); ++k) {
-        const TSetting* s = e.kinds[k] == 'a' ? FindSetting(e, e.params[k]) : nullptr;
+        const TSetting* s = e.kinds[k] == 'a' ? FindSetting(e, e.params[k], state) : nullptr;
         if (!s || std::string(s->text) == "@Out") continue;
         for (std::size_t element : {0, 5}) {
             for (double v : kHostile) {
-                auto p = Prepare(e);
+                auto p = Prepare(e, 0, state);
                 p->call.args[k].array[element] = v;
                 const TOutcome o = CallExport(e, *p);
                 ++stats.calls;
@@ -762,10 +796,11 @@ TEST_P(Sweep, HostileNumbersGiveACodeAndTheirMessage) {
     for (const TSweepExport& e : SweepExports()) {
         if (GetParam() != e.library) continue;
         ++exports;
-        for (const TFinding& f : SweepExport(e, stats)) {
-            if (Allowed(f, e.library)) continue;
-            if (++classes[f.cls] <= 12) ADD_FAILURE() << "[" << f.cls << "] " << f.text;
-        }
+        for (int state = 0; state < (HasSecondState(e) ? 2 : 1); ++state)
+            for (const TFinding& f : SweepExport(e, stats, state)) {
+                if (Allowed(f, e.library)) continue;
+                if (++classes[f.cls] <= 12) ADD_FAILURE() << "[" << f.cls << "] " << f.text;
+            }
     }
     for (const auto& [cls, n] : classes) ADD_FAILURE() << n << " findings of class " << cls;
     std::printf("%s: %d exports, %ld calls, %ld limits tried from both sides\n", GetParam().c_str(), exports,
