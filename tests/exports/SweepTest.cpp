@@ -1,11 +1,15 @@
 // Every export of every property library, called with hostile numbers in
-// each numeric argument in turn while the others keep a valid state: NaN,
-// both infinities, ±1e300, the smallest denormal and 1e-300. Each call must
-// return, with code 0, an empty message and a finite value, or with a code
-// and a message under the export's own name; a non-finite number, or ±1e300
-// in a physical quantity, never answers. Where a failure states a limit,
-// the limit is tried from both sides of its printed rounding, and short
-// message buffers must not be written past their capacity.
+// each numeric argument and in two fractions of each composition in turn
+// while the others keep a valid state: NaN, both infinities, ±1e300, the
+// smallest denormal and 1e-300. Each call must return, with code 0, an
+// empty message and a finite value, or with a code and a message under the
+// export's own name; a non-finite number, or ±1e300 in a physical quantity,
+// never answers, and a tiny pressure fails with a range message. Where a
+// failure states a limit, the limit is tried from both sides of its printed
+// rounding; missing objects, texts and arrays are refused or read as empty;
+// short message buffers are not written past their capacity. What the
+// sweep finds and the library's description prescribes is allowed below,
+// each with its reason.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,13 +30,13 @@
 #include <vector>
 
 #include "core/KX_1DArrayObject.h"
+#include "core/KX_1DTableObject.h"
 #include "libraries/aqueous/KX_AqNH3_WE_400/KX_AqNH3_WE_400.h"
 #include "libraries/gas/KX_FG_VDI_400/KX_FG_VDI_400.h"
 #include "libraries/gas/KX_NG_ISO1_400/KX_NG_ISO1_400.h"
 #include "platform/outside/KX_FG_PTC_400/KX_FG_PTC_400.h"
 #include "platform/outside/KX_Procs_400/KX_Procs_400.h"
 #include "platform/outside/KX_SW_IA08_400/KX_SW_IA08_400.h"
-#include "core/KX_1DTableObject.h"
 #include "tests/exports/SweepCall.h"
 
 namespace {
