@@ -468,7 +468,6 @@ std::string Describe(const TSweepExport& e, const TPrepared& p) {
     return s.str() + ")";
 }
 
-
 std::vector<std::string> Libraries() {
     std::set<std::string> s;
     for (const TSweepExport& e : SweepExports()) s.insert(e.library);
