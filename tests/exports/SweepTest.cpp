@@ -555,9 +555,6 @@ const TAllowed kAllowed[] = {
     {"KX_Ar_FE_400", "", "P", "tiny pressure",
      "Helmholtz engine: argon's lowest pressure is 0 (prescribed, not its triple point), and a denormal "
      "pressure overflows the engine's volume and ideal-gas terms: code 1 \"Unknown error.\""},
-    {"KX_FLOW_400", "", "", "huge",
-     "flow library: pressures (EPS, M, M_CAL, DM, Check) and densities (M, C_MEAS, MVD, Check) of 1e300 answer"},
-    {"KX_FLOW_400", "DM_", "P", "tiny pressure", "flow library: DM at a denormal pressure, \"Unknown error.\""},
 };
 
 bool Allowed(const TFinding& f, const std::string& library) {

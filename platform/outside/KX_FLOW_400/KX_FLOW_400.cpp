@@ -93,6 +93,11 @@ const TMaterial kMaterials[] = {
     {"MONEL", 7.95e-6 * 1.8},           {"MONEL 400", 7.95e-6 * 1.8},
 };
 
+// The highest process pressure (bar(a)) and fluid density (kg/m3) the
+// measurement functions take: ten times the pressure of the hardest
+// high-pressure service, and nearly twice the density of mercury.
+constexpr double kPmax = 10000, kRhoMax = 25000;
+
 // The temperatures at which the expansion of a material is taken (°C).
 constexpr double kTminMaterial = -200, kTmaxMaterial = 800;
 
@@ -111,6 +116,14 @@ struct TCall {
         return kx::CheckRange(v, limit, relation, "KX_FLOW", name, what, unit, errRange, m, mx, c);
     }
     bool Positive(double v, const char* what, const char* unit) const { return Range(v, 0, "<=", what, unit); }
+    // A process pressure or a fluid density beyond any a pipe carries is a
+    // mistyped input, not a state to compute a flow from.
+    bool Pressure(double P) const {
+        return Positive(P, "Pressure", "bar(a)") || Range(P, kPmax, ">", "Pressure", "bar(a)");
+    }
+    bool Density(double Rho, const char* below) const {
+        return Range(Rho, 0, below, "Density", "kg/m3") || Range(Rho, kRhoMax, ">", "Density", "kg/m3");
+    }
     // True (message and code set) when an input is not a finite number.
     bool NotFinite(std::initializer_list<std::pair<const char*, double>> inputs) const {
         for (const auto& [what, v] : inputs)
@@ -231,9 +244,9 @@ bool Measure(const TCall& k, const unsigned char* Device, kx::TD1Table* Cal, dou
     if (k.NotFinite({{"Pressure", P}, {"Temperature", T}, {"Pressure Differential", DP}, {"Density", Rho},
                      {"Dynamic Viscosity", DV}, {"Isentropic Exponent", K}, {"Pipe Diameter", D20Pipe},
                      {"Device Diameter", D20Dev}}) ||
-        !k.Expansion(T, aPipe, fPipe) || !k.Expansion(T, aDev, fDev) || k.Positive(P, "Pressure", "bar(a)") ||
+        !k.Expansion(T, aPipe, fPipe) || !k.Expansion(T, aDev, fDev) || k.Pressure(P) ||
         k.Positive(DP, "Pressure Differential", "mbar") || k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") ||
-        k.Positive(Rho, "Density", "kg/m3") || k.Positive(DV, "Dynamic Viscosity", "Pa.s") ||
+        k.Density(Rho, "<=") || k.Positive(DV, "Dynamic Viscosity", "Pa.s") ||
         k.Range(K, 1, "<=", "Isentropic Exponent", "-") || !k.Diameters(D20Pipe, D20Dev) ||
         !k.OpeningRatio(D20Pipe * fPipe, D20Dev * fDev, out.beta))
         return false;
@@ -362,7 +375,7 @@ KX_EXPORT double KX_FLOW_EPS_(KX_Text Device, double P, double DP, double K, dou
         const TDevice* d = k.Device(Device);
         if (!d ||
             k.NotFinite({{"Pressure", P}, {"Pressure Differential", DP}, {"Isentropic Exponent", K}, {"Beta", Beta}}) ||
-            k.Positive(P, "Pressure", "bar(a)") || k.Range(DP, 0, "<", "Pressure Differential", "mbar") ||
+            k.Pressure(P) || k.Range(DP, 0, "<", "Pressure Differential", "mbar") ||
             k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") ||
             k.Range(K, 1, "<=", "Isentropic Exponent", "-") || k.Range(Beta, 0, "<=", "Beta", "-") ||
             k.Range(Beta, 1, ">=", "Beta", "-"))
@@ -402,7 +415,7 @@ KX_EXPORT double KX_FLOW_C_MEAS_(KX_Text Device, double M, double Beta, double E
                          {"Density", Rho}, {"Pressure Differential", DP}}) ||
             k.Range(Beta, 0, "<=", "Beta", "-") || k.Range(Beta, 1, ">=", "Beta", "-") ||
             k.Positive(Eps, "Expansibility", "-") || k.Positive(DDev, "Device Diameter", "m") ||
-            k.Positive(Rho, "Density", "kg/m3") || k.Positive(DP, "Pressure Differential", "mbar"))
+            k.Density(Rho, "<=") || k.Positive(DP, "Pressure Differential", "mbar"))
             return 0.0;
         return M / MassFlow(1, Beta, Eps, DDev, DP * 100, Rho);
     });
@@ -492,7 +505,9 @@ KX_EXPORT double KX_FLOW_DM_(KX_Text Device, double Beta, double DPipe, double R
             k.NotFinite({{"Beta", Beta}, {"Pipe Diameter", DPipe}, {"Reynolds Number", Re}, {"Isentropic Exponent", K},
                          {"Pressure", P}, {"Pressure Differential", DP}}) ||
             k.Range(Beta, 0.1, "<", "Beta", "-") || k.Range(Beta, 0.75, ">", "Beta", "-") ||
-            k.Positive(DPipe, "Pipe Diameter", "m") || k.Positive(P, "Pressure", "bar(a)") ||
+            k.Positive(DPipe, "Pipe Diameter", "m") || k.Pressure(P) ||
+            k.Range(DP, 0, "<", "Pressure Differential", "mbar") ||
+            k.Range(DP, P * 1000, ">=", "Pressure Differential", "mbar") ||
             k.Range(K, 1, "<=", "Isentropic Exponent", "-"))
             return 0.0;
         if (d->Kind != TKind::Orifice) return k.Fail("Available for orifice plates only.", errNotAvailable);
@@ -508,7 +523,7 @@ KX_EXPORT double KX_FLOW_DM_(KX_Text Device, double Beta, double DPipe, double R
 KX_EXPORT double KX_FLOW_MVD_(double V, double Rho, KX_FLOW_MSG) {
     (void)ErrCode;
     return Frame("MVD", ErrMsg, ErrMsgMax, nullptr, [&](const TCall& k) {
-        return k.NotFinite({{"Volume Flow", V}, {"Density", Rho}}) || k.Range(Rho, 0, "<", "Density", "kg/m3")
+        return k.NotFinite({{"Volume Flow", V}, {"Density", Rho}}) || k.Density(Rho, "<")
                    ? 0.0
                    : V * Rho;
     });

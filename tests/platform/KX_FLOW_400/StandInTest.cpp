@@ -445,6 +445,29 @@ TEST(Hostile, NonFiniteInputIsRefused) {
     });
 }
 
+// A pressure or density no pipe carries is a mistyped input: 1e300 bar
+// answered an expansibility of 1 and a flow of 0.49 kg/s, 1e300 kg/m3 a flow
+// of 1.7e149 kg/s, all with an empty message; a denormal pressure in the
+// uncertainty overflowed to "Unknown error.".
+TEST(Hostile, PressureAndDensityBeyondAnyPipeRefused) {
+    ExpectRefused({
+        {KX_FLOW(KX_FLOW_EPS_(kDevice.b, 1e300, 100, 1.4, 0.5, m, 255, 0)),
+         "KX_FLOW_EPS; Pressure higher than maximum value of 10000.000 bar(a)."},
+        {KX_FLOW(KX_FLOW_M_(kDevice.b, 1e300, 20, 100, 8, 1.8e-5, 1.4, 0.1, 0.05, kNumber.b, kCarbon.b, m, 255, 0)),
+         "KX_FLOW_M; Pressure higher than maximum value of 10000.000 bar(a)."},
+        {KX_FLOW(KX_FLOW_M_(kDevice.b, 10, 20, 100, 1e300, 1.8e-5, 1.4, 0.1, 0.05, kNumber.b, kCarbon.b, m, 255, 0)),
+         "KX_FLOW_M; Density higher than maximum value of 25000.000 kg/m3."},
+        {KX_FLOW(KX_FLOW_C_MEAS_(kDevice.b, 1, 0.5, 0.99, 0.05, 1e300, 100, m, 255, 0)),
+         "KX_FLOW_C_MEAS; Density higher than maximum value of 25000.000 kg/m3."},
+        {KX_FLOW(KX_FLOW_MVD_(0.01, 1e300, m, 255, 0)),
+         "KX_FLOW_MVD; Density higher than maximum value of 25000.000 kg/m3."},
+        {KX_FLOW(KX_FLOW_DM_(kDevice.b, 0.5, 0.1, 1e5, 1.4, 1e300, 100, m, 255, 0)),
+         "KX_FLOW_DM; Pressure higher than maximum value of 10000.000 bar(a)."},
+        {KX_FLOW(KX_FLOW_DM_(kDevice.b, 0.5, 0.1, 1e5, 1.4, 5e-324, 100, m, 255, 0)),
+         "KX_FLOW_DM; Pressure Differential higher than or equal to maximum value of 0.000 mbar."},
+    });
+}
+
 // Every numeric export with one argument at a time replaced by a hostile
 // value (NaN, infinities, huge, denormal, zero, the limits one ulp away):
 // an empty message comes only with a finite value from finite inputs.
