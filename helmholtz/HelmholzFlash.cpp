@@ -147,6 +147,13 @@ bool THelmholzFluid::OnBranch(double t, double D, bool Liquid) const {
     return Liquid ? D >= Dl * (1 - 1e-6) : D <= Dv * (1 + 1e-6);
 }
 
+bool THelmholzFluid::SolverRoot(double P, double t, double D) const {
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    const double Ds = Solve_DPT(P, t, msg, 255, code);
+    return code == 0 && std::fabs(Ds - D) <= 1e-6 * D;
+}
+
 bool THelmholzFluid::FlashFloor(double P, double& Tlo) const {
     if (DensityLimited(P)) {
         std::int32_t code = 0;
@@ -183,7 +190,9 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
         if (!(Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside)) return false;
         // Both saturated phases at one temperature: its τ powers once.
         const TIsotherm I(*this, Ts);
-        const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
+        const double yl = (this->*K.OfDT)(dl, Ts);
+        // (A compressed liquid needs no vapour value.)
+        const double yv = Y < yl ? yl : (this->*K.OfDT)(dv, Ts);
         double t = Ts, X = 0, D = 0;
         if (yl <= Y && Y <= yv) {
             X = (Y - yl) / (yv - yl);
@@ -235,7 +244,9 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
         if (!(pD > 0) || !(det != 0)) return false;
         const double dD = (f2 * pT - f1 * yT) / det, dT = (f1 * yD - f2 * pD) / det;
         double tn = t + dT, Dn = d + dD;
-        if (std::fabs(dT) < 1e-9 && std::fabs(dD) < 1e-12 * d) {
+        // Steps this small close quadratically: the one after would be of
+        // the order of their squares, far below the flash's tolerance.
+        if (std::fabs(dT) < kFlashLastStepT && std::fabs(dD) < kFlashLastStepD * d) {
             // Converged: the state must lie inside the side's temperatures
             // and kFlashInside inside the range (so beyond the range test's
             // margin, see FlashFromSaturation), on the rising isobar
@@ -246,10 +257,12 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
             if (!(tn >= lo && tn <= hi && tn >= floor + kFlashInside && tn <= Tmax - kFlashInside)) return false;
             if (!(yT - yD * pT / pD > 0)) return false;
             if (Dmax > 0 && !(Dn < Dmax)) return false;
-            // (Between the fit's top and the critical temperature an
-            // isotherm may hold more than one root on a side, R1234yf's
-            // does: the bracketed search decides there.)
-            if (tn < Tc_ && !OnBranch(tn, Dn, LiquidLike)) return false;
+            // Between the line's top and the critical temperature the
+            // saturated densities are not known to that precision, and an
+            // isotherm may hold more than one root on a side (R1234yf's
+            // does): there the density solver itself is asked whether the
+            // state's density is its root.
+            if (tn < Tc_ && !(CloseStart(tn) ? OnBranch(tn, Dn, LiquidLike) : SolverRoot(P, tn, Dn))) return false;
             T = tn;
             D = Dn;
             return true;
@@ -259,6 +272,16 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
         if (tn > hi) tn = 0.5 * (t + hi);
         if (tn < lo) tn = 0.5 * (t + lo);
         if (!(Dn > 0)) Dn = 0.5 * d;
+        if (LiquidLike && P < Pc_ && std::fabs(tn - t) > 1 && CloseStart(tn)) {
+            // A subcritical liquid: a step that moves the temperature far
+            // puts the density where the pressure's linear model at the
+            // old, more compressible state sends it, hundreds of bar off P;
+            // the new temperature's saturated liquid, compressed to P by
+            // that slope, is far closer.
+            double Ps = 0, Dl = 0, Dv = 0;
+            SatFit_->State(tn, Ps, Dl, Dv);
+            Dn = P > Ps ? Dl + (P - Ps) / pD : Dl;
+        }
         t = tn;
         d = Dn;
     }
@@ -277,9 +300,21 @@ bool THelmholzFluid::FlashOffSaturation(const TFlashKind& K, double P, double Y,
         const bool above = P >= Pc_;
         double floor = 0;
         if (!FlashFloor(P, floor)) return false;
-        const double t0 = above ? Tc_ : floor, D0 = PengRobinsonDensity(P, t0);
         double t = 0, D = 0;
-        if (!(D0 > 0) || !FlashByNewton(K.Entropy, P, Y, above, t0, D0, floor, floor, Tmax, t, D)) return false;
+        auto from = [&](double t0, double D0) {
+            return D0 > 0 && FlashByNewton(K.Entropy, P, Y, above, t0, D0, floor, floor, Tmax, t, D);
+        };
+        if (!from(above ? Tc_ : floor, PengRobinsonDensity(P, above ? Tc_ : floor))) {
+            // Just above the critical pressure the cubic's density at the
+            // critical temperature may lie where the equation's isotherm
+            // falls: the steps start again from the top of the line, on
+            // the side of Y.
+            if (!above || !SatFit_) return false;
+            const double top = SatFit_->Thigh();
+            double Ps = 0, Dl = 0, Dv = 0;
+            SatFit_->State(top, Ps, Dl, Dv);
+            if (!from(top, Y < (this->*K.OfDT)(Dl, top) ? Dl : Dv)) return false;
+        }
         // The side of the label: by h against the critical enthalpy.
         const double h = K.Entropy ? HDT(D, t) : Y;
         kx::FpCheck();

@@ -102,6 +102,13 @@ constexpr double kSeparation = 1e-3;
 // (1e-6) over it wherever the isobar rises, c_p/T above 1e-3 kJ/(kg K²).
 constexpr double kFlashInside = 0.01;
 
+// The flash's Newton steps stop on a temperature step below
+// kFlashLastStepT (K) together with a relative density step below
+// kFlashLastStepD, and take that step: from there they close quadratically,
+// so what is left is of the order of their squares (below 1e-9 K).
+constexpr double kFlashLastStepT = 1e-5;
+constexpr double kFlashLastStepD = 1e-8;
+
 }  // namespace
 
 // The two flashes differ only in the quantity they take.

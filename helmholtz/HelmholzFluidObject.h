@@ -283,6 +283,8 @@ private:
     // or on the vapour's, at or below the saturated vapour's (to 1e-6):
     // known only where the fluid's own line covers t.
     bool OnBranch(double t, double D, bool Liquid) const;
+    // Whether D is, to 1e-6, the density the solver finds at (P, t).
+    bool SolverRoot(double P, double t, double D) const;
     // Whether the isobar P is known not to fold (see IsobarFolds).
     bool UnfoldedIsobar(double P) const { return SatFit_ && P < SatFit_->FoldPressure(); }
     // The single-phase result of a flash at its state (D, T).
