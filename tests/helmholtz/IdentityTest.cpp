@@ -264,4 +264,48 @@ TEST_P(IdealGasLimit, CompressionFactorIsOne) {
 INSTANTIATE_TEST_SUITE_P(Fluids, IdealGasLimit, ::testing::ValuesIn(kx_sweep::SweepFluids()),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Compressed liquid where the fluid's own saturation line does not reach
+// (from just below its top to the critical temperature, up to twice the
+// saturation pressure), and just above the critical pressure below the
+// critical temperature: the flashes invert HPT and SPT there, and their
+// density is the one the density solver gives at their temperature. (Close
+// to the critical temperature hydrogen's isotherms hold a second root on
+// the liquid's side, which Newton steps on the flash can reach.)
+class NearCriticalLiquid : public ::testing::TestWithParam<kx_sweep::TSweepFluid> {};
+
+TEST_P(NearCriticalLiquid, FlashesInvertOnTheSolversRoot) {
+    const THelmholzFluid* F = GetParam().fluid();
+    ASSERT_NE(F, nullptr) << "the fluid's module has not started";
+    unsigned char msg[256];
+    std::int32_t code = -1;
+    struct State {
+        double P, t;
+    };
+    std::vector<State> states;
+    const double low = (F->SatFit_ ? F->SatFit_->Thigh() : F->Tc_Max_) - 0.3;
+    for (int i = 0; i < 20; ++i) {
+        const double t = low + (F->Tc_ - low) * i / 20;
+        const double Ps = F->PsatT(t, msg, 255, code);
+        ASSERT_EQ(code, 0) << t << " C";
+        for (int j = 0; j <= 10; ++j) states.push_back({1.0001 * Ps * std::pow(2.0, j / 10.0), t});
+    }
+    for (double t : {F->Tc_ - 0.5, F->Tc_ - 0.05})
+        for (double k : {1.001, 1.01}) states.push_back({k * F->Pc_, t});
+    for (const State& s : states) {
+        const double H = F->HPT(s.P, s.t, msg, 255, code);
+        ASSERT_EQ(code, 0) << s.P << " bar, " << s.t << " C";
+        const double S = F->SPT(s.P, s.t, msg, 255, code);
+        ASSERT_EQ(code, 0) << s.P << " bar, " << s.t << " C";
+        const double Th = F->TPH(s.P, H, msg, 255, code);
+        ASSERT_EQ(code, 0) << s.P << " bar, " << s.t << " C";
+        EXPECT_NEAR(Th, s.t, 1e-6) << s.P << " bar, " << s.t << " C";
+        EXPECT_NEAR(F->TPS(s.P, S, msg, 255, code), s.t, 1e-6) << s.P << " bar, " << s.t << " C";
+        const double D = F->DPH(s.P, H, msg, 255, code);
+        EXPECT_NEAR(D, F->DPT(s.P, Th, msg, 255, code), 1e-9 * D) << s.P << " bar, " << s.t << " C";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fluids, NearCriticalLiquid, ::testing::ValuesIn(kx_sweep::SweepFluids()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
