@@ -62,7 +62,7 @@ using kx_range::RunPairs;
 const kx_range::TSets Range =
     kx_range::Build(Constant(KX_WS_IA95_Tt_), Constant(KX_WS_IA95_Tc_), Constant(KX_WS_IA95_Pt_),
                     Constant(KX_WS_IA95_Pc_), 1000, Checked1(KX_WS_IA95_PsatT_), Checked2(KX_WS_IA95_HPX_),
-                    Checked2(KX_WS_IA95_SPX_), Checked2(KX_WS_IA95_HPT_));
+                    Checked2(KX_WS_IA95_SPX_), Checked2(KX_WS_IA95_HPT_), Checked2(KX_WS_IA95_SPT_));
 BENCHMARK_CAPTURE(RunLine, Range_PsatT, Range.T, Checked1(KX_WS_IA95_PsatT_), RangeFailed);
 BENCHMARK_CAPTURE(RunLine, Range_TsatP, Range.P, Checked1(KX_WS_IA95_TsatP_), RangeFailed);
 BENCHMARK_CAPTURE(RunPairs, Range_TPH_two_phase, Range.twoPhase, Checked2(KX_WS_IA95_TPH_),
@@ -70,6 +70,7 @@ BENCHMARK_CAPTURE(RunPairs, Range_TPH_two_phase, Range.twoPhase, Checked2(KX_WS_
 BENCHMARK_CAPTURE(RunPairs, Range_TPS_two_phase, Range.twoPhaseS, Checked2(KX_WS_IA95_TPS_),
                   RangeFailed);
 BENCHMARK_CAPTURE(RunPairs, Range_TPH_liquid, Range.liquid, Checked2(KX_WS_IA95_TPH_), RangeFailed);
+BENCHMARK_CAPTURE(RunPairs, Range_TPS_liquid, Range.liquidS, Checked2(KX_WS_IA95_TPS_), RangeFailed);
 
 void FullGrid(benchmark::State& state) {
     for (auto _ : state) {

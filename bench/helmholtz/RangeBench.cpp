@@ -1,6 +1,6 @@
 // Every Helmholtz fluid's saturation functions and flashes over its whole
 // range (see RangeStates.h): PsatT, TsatP, TPH and TPS in two phases and
-// TPH of the compressed liquid, time per call over each set.
+// of the compressed liquid, time per call over each set.
 #include <memory>
 #include <string>
 
@@ -48,7 +48,7 @@ int Register() {
         k->F = fluid.fluid();
         const THF& F = *k->F;
         k->sets = kx_range::Build(F.Tt_, F.Tc_, F.Pt_, F.Pc_, F.Pmax, k->One(&THF::PsatT), k->Two(&THF::HPX),
-                                  k->Two(&THF::SPX), k->Two(&THF::HPT));
+                                  k->Two(&THF::SPX), k->Two(&THF::HPT), k->Two(&THF::SPT));
         const std::string n = std::string(fluid.name) + "/";
         benchmark::RegisterBenchmark((n + "PsatT").c_str(), kx_range::RunLine, k->sets.T, k->One(&THF::PsatT),
                                      std::cref(k->failed));
@@ -60,6 +60,8 @@ int Register() {
                                      k->Two(&THF::TPS), std::cref(k->failed));
         benchmark::RegisterBenchmark((n + "TPH_liquid").c_str(), kx_range::RunPairs, k->sets.liquid,
                                      k->Two(&THF::TPH), std::cref(k->failed));
+        benchmark::RegisterBenchmark((n + "TPS_liquid").c_str(), kx_range::RunPairs, k->sets.liquidS,
+                                     k->Two(&THF::TPS), std::cref(k->failed));
         Cases.push_back(std::move(c));
     }
     return 0;

@@ -2,7 +2,7 @@
 // time a method over its range rather than at one state: temperatures from
 // Tt + 0.5 K to Tc − 0.5 K, pressures from 1.01 Pt to 0.99 Pc (even in
 // ln p), two-phase enthalpies at qualities 0.02 to 0.98 and compressed
-// liquid from 1.02 Psat upward. Each benchmark runs the whole set per
+// liquid from 1.02 Psat upward (its enthalpies and entropies). Each benchmark runs the whole set per
 // iteration and reports the time per call ("per_call", in seconds).
 #pragma once
 
@@ -28,11 +28,12 @@ struct TSets {
     std::vector<std::pair<double, double>> twoPhase;  // (P, h)
     std::vector<std::pair<double, double>> liquid;    // (P, h)
     std::vector<std::pair<double, double>> twoPhaseS;  // (P, s)
+    std::vector<std::pair<double, double>> liquidS;    // (P, s)
 };
 
 // Pmax bounds the compressed-liquid pressures.
 inline TSets Build(double Tt, double Tc, double Pt, double Pc, double Pmax, const TSat& psat, const TPair& hpx,
-                   const TPair& spx, const TPair& hpt) {
+                   const TPair& spx, const TPair& hpt, const TPair& spt) {
     TSets s;
     for (int i = 0; i < kLine; ++i) {
         const double f = static_cast<double>(i) / (kLine - 1);
@@ -49,7 +50,10 @@ inline TSets Build(double Tt, double Tc, double Pt, double Pc, double Pmax, cons
         const double t = Tt + 0.5 + f * (Tc - 0.5 - (Tt + 0.5));
         const double Ps = psat(t);
         for (double k : kLiquidFactors)
-            if (k * Ps < Pmax) s.liquid.push_back({k * Ps, hpt(k * Ps, t)});
+            if (k * Ps < Pmax) {
+                s.liquid.push_back({k * Ps, hpt(k * Ps, t)});
+                s.liquidS.push_back({k * Ps, spt(k * Ps, t)});
+            }
     }
     return s;
 }
