@@ -259,9 +259,9 @@ bool THelmholzFluid::FlashByNewton(bool Entropy, double P, double Y, bool Liquid
             if (Dmax > 0 && !(Dn < Dmax)) return false;
             // Between the line's top and the critical temperature the
             // saturated densities are not known to that precision, and an
-            // isotherm may hold more than one root on a side (R1234yf's
-            // does): there the density solver itself is asked whether the
-            // state's density is its root.
+            // isotherm may hold more than one root on a side (R1234yf's and
+            // hydrogen's do): there the density solver itself is asked
+            // whether the state's density is its root.
             if (tn < Tc_ && !(CloseStart(tn) ? OnBranch(tn, Dn, LiquidLike) : SolverRoot(P, tn, Dn))) return false;
             T = tn;
             D = Dn;
