@@ -251,7 +251,7 @@ double THelmholzFluid::CheckedDensity(double P, double T, const char* Name, TMsg
                 return CheckRange(value, limit, specifier, Code, Name, q, unit, code, ErrMsg, ErrMsgMax, ErrCode);
             };
             if (out(T, Tmin(P), "<", "Temperature", kDeg, 2) || out(T, Tmax, ">", "Temperature", kDeg, 3) ||
-                out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
+                out(P, PressureLimit(), PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0.0;
             if (Dmax > 0 && out(P, PDT(Dmax, T), ">", "Pressure", "bar(a)", 5)) return 0.0;
             if (!solve) return f(0.0);

@@ -113,6 +113,12 @@ const char* THelmholzFluid::PressureFloor() const {
     return Pmin > 0 ? "<" : "<=";
 }
 
+double THelmholzFluid::PressureLimit() const {
+    // Nor has it one at a denormal pressure: its volume and ideal-gas terms
+    // overflow. Below 1e-150 bar the gas is ideal to the last digit anyway.
+    return Pmin > 0 ? Pmin : 1e-150;
+}
+
 double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDmax) const {
     auto cp = [&](double T) {
         unsigned char msg[256];
@@ -370,7 +376,7 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
     };
     Protected(
         [&]() -> double {
-            if (out(P, Pmin, PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
+            if (out(P, PressureLimit(), PressureFloor(), "Pressure", "bar(a)", 4) || out(P, Pmax, ">", "Pressure", "bar(a)", 5))
                 return 0;
             if (FlashFromSaturation(K, P, Y, x, T, Dl, Dv, D) || FlashOffSaturation(K, P, Y, x, T, D)) {
                 if (State) *State = D;

@@ -242,6 +242,7 @@ private:
     double SaturationEnd(double A, bool ByPressure) const;
     double SatMix(double t, double X, double Dl, double Dv, TSatResult What) const;
     const char* PressureFloor() const;
+    double PressureLimit() const;
     // Temperature of the least enthalpy and entropy on the isobar P from
     // Tlo up (Tlo unless the heat capacity there is negative); AtDmax: the
     // lowest state is the density limit at Tlo.

@@ -551,10 +551,6 @@ const TAllowed kAllowed[] = {
     {"KX_WS_IF97_400", "TsatP_", "P", "tiny pressure",
      "the saturation-temperature equation has no lower limit; from about 5.7e-8 bar down it takes the square "
      "root of a negative number and ends with code 1 and \"Unknown error.\", as its description states"},
-    // Known open findings in code other work owns (mended after merging).
-    {"KX_Ar_FE_400", "", "P", "tiny pressure",
-     "Helmholtz engine: argon's lowest pressure is 0 (prescribed, not its triple point), and a denormal "
-     "pressure overflows the engine's volume and ideal-gas terms: code 1 \"Unknown error.\""},
 };
 
 bool Allowed(const TFinding& f, const std::string& library) {

@@ -237,7 +237,8 @@ INSTANTIATE_TEST_SUITE_P(Fluids, IdealPart, ::testing::ValuesIn(IdealFluids()),
 // and -142.527 °C gave 0 with code 0), and the density searches could not
 // reach such a dilute gas (argon at 1e-318 bar gave the liquid's 1022.8
 // kg/m3 with code 0). Every fluid whose range reaches such pressures answers
-// the ideal-gas limit: Z = 1 and the ideal gas's density.
+// the ideal-gas limit: Z = 1 and the ideal gas's density; below 1e-150 bar,
+// where the volume overflowed ("Unknown error."), a range message.
 class IdealGasLimit : public ::testing::TestWithParam<kx_sweep::TSweepFluid> {};
 
 TEST_P(IdealGasLimit, CompressionFactorIsOne) {
@@ -247,16 +248,21 @@ TEST_P(IdealGasLimit, CompressionFactorIsOne) {
     std::int32_t code = -1;
     for (double t : {F->Tmax, (F->Tt_ + F->Tmax) / 2, F->Tcr_ - 20, -142.527}) {
         if (t < F->Tmin(1e-300) || t > F->Tmax) continue;
-        for (double P : {5e-324, 1e-320, 1e-318, 1e-310, 1e-300, 1e-12}) {
+        for (double P : {5e-324, 1e-320, 1e-318, 1e-310, 1e-300, 1e-149, 1e-140, 1e-12}) {
             if (P < F->Pmin) continue;
             const double Z = F->ZPT(P, t, msg, 255, code);
+            // Below 1e-150 bar a range that admits zero pressure ends: the
+            // volume would overflow there.
+            if (F->Pmin == 0 && P <= 1e-150) {
+                EXPECT_EQ(code, 4) << P << " bar, " << t << " C";
+                continue;
+            }
             ASSERT_EQ(code, 0) << P << " bar, " << t << " C";
             EXPECT_NEAR(Z, 1, 1e-9) << P << " bar, " << t << " C";
             const double D = F->DPT(P, t, msg, 255, code);
             ASSERT_EQ(code, 0) << P << " bar, " << t << " C";
             const double Dideal = 100 * P / (F->R_ * (t + F->dta));
-            if (P >= 1e-300) EXPECT_NEAR(D / Dideal, 1, 1e-9) << P << " bar, " << t << " C";
-            else EXPECT_LE(D, 2 * Dideal + 1e-320) << P << " bar, " << t << " C";
+            EXPECT_NEAR(D / Dideal, 1, 1e-9) << P << " bar, " << t << " C";
         }
     }
 }

@@ -215,16 +215,24 @@ TEST(ValidState, FoldedIsobarAnswersOnTheRisingBranch) {
     EXPECT_GT(T, -257.5);
 }
 
-// Argon admits P = 0 as its lowest pressure, where no state exists.
+// Argon admits P = 0 as its lowest pressure, where no state exists; nor
+// does one at a denormal pressure, whose volume overflowed ("Unknown error.").
 TEST(ValidState, ZeroPressureIsOutOfRange) {
     const std::string limit = " Pressure lower than or equal to minimum value of 0.000 bar(a).";
-    Call a, b;
-    Ar_FE->DPT(0, 20, a.msg, 255, a.code);
-    Ar_FE->TPH(0, 100, b.msg, 255, b.code);
-    EXPECT_EQ(a.code, 4);
-    EXPECT_EQ(a.Msg(), "KX_Ar_FE_DPT;" + limit);
-    EXPECT_EQ(b.code, 4);
-    EXPECT_EQ(b.Msg(), "KX_Ar_FE_TPH;" + limit);
+    for (double P : {0.0, 5e-324, 1e-300}) {
+        Call a, b, c;
+        Ar_FE->DPT(P, 20, a.msg, 255, a.code);
+        Ar_FE->TPH(P, 100, b.msg, 255, b.code);
+        Ar_FE->VPT(P, 20, c.msg, 255, c.code);
+        EXPECT_EQ(a.code, 4) << P;
+        EXPECT_EQ(a.Msg(), "KX_Ar_FE_DPT;" + limit);
+        EXPECT_EQ(b.code, 4) << P;
+        EXPECT_EQ(b.Msg(), "KX_Ar_FE_TPH;" + limit);
+        EXPECT_EQ(c.code, 4) << P;
+        EXPECT_EQ(c.Msg(), "KX_Ar_FE_VPT;" + limit);
+    }
+    Call d;
+    EXPECT_NEAR(Ar_FE->ZPT(1e-140, 20, d.msg, 255, d.code), 1, 1e-12) << d.Msg();
 }
 
 }  // namespace
