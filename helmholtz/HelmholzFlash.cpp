@@ -192,17 +192,20 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
         // A saturation temperature this far inside the range puts both
         // saturated phases inside it beyond the range test's margin
         // (the isobar rises by at least 1e-5 kJ/(kg K) over 0.01 K);
-        // closer to its ends the range test decides.
-        if (!(Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside)) return false;
-        // Both saturated phases at one temperature: its τ powers once.
-        const TIsotherm I(*this, Ts);
-        const double yl = (this->*K.OfDT)(dl, Ts);
-        // (A compressed liquid needs no vapour value.)
-        const double yv = Y < yl ? yl : (this->*K.OfDT)(dv, Ts);
+        // closer to its ends the range test decides. Just above the
+        // triple-point pressure, where the saturation temperature may lie
+        // below the range, a state between the saturated ends is their
+        // mixture whatever the range test says (see Flash).
+        const bool inside = Ts >= floor + kFlashInside && Ts <= Tmax - kFlashInside;
+        const bool lowEnd = P < 2 * Pt_ && Ts <= Tmax - kFlashInside;
+        if (!inside && !lowEnd) return false;
+        double yl = 0, yv = 0;
+        SaturatedPair(K.Entropy, Ts, dl, dv, yl, yv);
         double t = Ts, X = 0, D = 0;
         if (yl <= Y && Y <= yv) {
             X = (Y - yl) / (yv - yl);
         } else {
+            if (!inside) return false;
             // The liquid's temperatures from the lowest of the range up
             // to the saturation temperature, the vapour's from there.
             const bool liquid = Y < yl;
@@ -366,7 +369,8 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
         double Ts = 0, dl = 0, dv = 0;
         Maxwell_Criterion_Ts(Ts, P, dl, dv, msg, 255, code);
         if (code != 0) return false;
-        const double yl = (this->*K.OfDT)(dl, Ts), yv = (this->*K.OfDT)(dv, Ts);
+        double yl = 0, yv = 0;
+        SaturatedPair(K.Entropy, Ts, dl, dv, yl, yv);
         if (!(yl <= Y && Y <= yv)) return false;
         x = (Y - yl) / (yv - yl);
         T = Ts;
@@ -438,7 +442,8 @@ void THelmholzFluid::Flash(const TFlashKind& K, double P, double Y, double& x, d
                     PrefixStepMessage(Origin(K.Name), ErrMsg, ErrMsgMax);
                     return 0;
                 }
-                const double yl = (this->*K.OfDT)(Dl, Ts), yv = (this->*K.OfDT)(Dv, Ts);
+                double yl = 0, yv = 0;
+                SaturatedPair(K.Entropy, Ts, Dl, Dv, yl, yv);
                 if (yl <= Y && Y <= yv) {
                     T = Ts;
                     x = (Y - yl) / (yv - yl);

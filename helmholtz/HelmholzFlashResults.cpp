@@ -91,8 +91,8 @@ double THelmholzFluid::XTY(double T, double Y, bool Entropy, TMsg ErrMsg, std::i
     return Guard(Name, ErrMsg, ErrMsgMax, ErrCode, [&]() -> double {
             double t = 0, Ps = 0, Dl = 0, Dv = 0;
             if (!SaturationState(T, 0, false, false, Name, t, Ps, Dl, Dv, ErrMsg, ErrMsgMax, ErrCode)) return 0.0;
-            const double yl = Entropy ? SDT(Dl, T) : HDT(Dl, T);
-            const double yv = Entropy ? SDT(Dv, T) : HDT(Dv, T);
+            double yl = 0, yv = 0;
+            SaturatedPair(Entropy, T, Dl, Dv, yl, yv);
             if (CheckRange(Y, yl - tol, "<", Code, Name, Quantity, Unit, low, ErrMsg, ErrMsgMax, ErrCode) ||
                 CheckRange(Y, yv + tol, ">", Code, Name, Quantity, Unit, high, ErrMsg, ErrMsgMax, ErrCode))
                 return 0.0;

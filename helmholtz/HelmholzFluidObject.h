@@ -200,8 +200,9 @@ private:
     enum class TFlashResult { T, X, D, V, H, S };
 
     double Tau(double t) const { return (Tcr_ + dta) / (t + dta); }
-    // Whether the fluid's own line covers t: from the triple point up to
-    // Tc_Max_, where the Maxwell solution ends (its last pieces, close to
+    // Whether the fluid's own line covers t: from the triple point (or
+    // from below it, where the line passes Pt_ there) up to Tc_Max_, where
+    // the Maxwell solution ends (its last pieces, close to
     // the critical point, as close to the solved line as that line's own
     // rounding lets them: 1e-10 in the densities 0.01 K below CO2's).
     bool CloseStart(double t) const { return SatFit_ && t >= SatFit_->Tlow() && t <= SatFit_->Thigh(); }
@@ -235,12 +236,18 @@ private:
                             std::int32_t& ErrCode) const;
     void MaxwellIterationTs(double& t, double P, double& Dl, double& Dv, TMsg ErrMsg, std::int32_t ErrMsgMax,
                             std::int32_t& ErrCode) const;
+    // The saturation temperature of P on the estimates' part of the line,
+    // above the fit's top (see HelmholzSaturation.cpp).
+    bool TemperatureOfEstimates(double P, double& t, bool& AtFitTop) const;
     bool SaturationByBracket(double t, double& Ps, double& Dl, double& Dv) const;
     bool SaturationTemperatureByBracket(double P, double& t, double& Dl, double& Dv) const;
     // The saturation temperature at the pressure A (ByPressure) or the
     // pressure at the temperature A; on failure the triple point's own.
     double SaturationEnd(double A, bool ByPressure) const;
     double SatMix(double t, double X, double Dl, double Dv, TSatResult What) const;
+    // h (or, Entropy, s) of the saturated liquid Dl and vapour Dv at t, as
+    // HDT and SDT give them, the τ part of the two formed once.
+    void SaturatedPair(bool Entropy, double t, double Dl, double Dv, double& yl, double& yv) const;
     const char* PressureFloor() const;
     double PressureLimit() const;
     // Temperature of the least enthalpy and entropy on the isobar P from

@@ -137,6 +137,19 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
                 SatFit_->State(t, ps, Dl, Dv);
                 return 0;
             }
+            // Above the fit's top the line is the estimates': their
+            // pressure inverted, with their densities.
+            bool atFitTop = false;
+            if (TemperatureOfEstimates(P, t, atFitTop)) {
+                if (atFitTop) {
+                    double ps = 0;
+                    SatFit_->State(t, ps, Dl, Dv);
+                } else {
+                    Dl = dsle(t);
+                    Dv = dsve(t);
+                }
+                return 0;
+            }
             // Elsewhere start and slope of the saturation pressure (bar/K)
             // from the estimates, kept for the whole iteration, the slope
             // never taken above the reducing temperature.
@@ -162,6 +175,61 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
             }
         },
         [&] { return fail(1, "Unknown Error"); });
+}
+
+// Between Tc_Max_ and Tc_ the estimates are the saturation line, and the
+// temperature of a pressure above the fit's top is the root of
+// ln Pse(t) = ln P there, found by the Illinois form of the secant method
+// in its bracket (the line rises; a straight one is solved by the first
+// step). A pressure between the fit's top and the estimates' value just
+// above Tc_Max_ (where the two parts of the line do not meet) lies on
+// neither: its temperature is the point where the line passes it,
+// Tc_Max_, on the fit's side (AtFitTop); one beyond the estimates' value
+// at Tc_ gives Tc_. False where the fit answers P, or with no estimates'
+// part of the line.
+bool THelmholzFluid::TemperatureOfEstimates(double P, double& t, bool& AtFitTop) const {
+    AtFitTop = false;
+    if (!SatFit_ || !(Tc_Max_ < Tc_) || !(P > SatFit_->TopPressure())) return false;
+    const double y = kx::Ln(P);
+    // (The low end just above Tc_Max_: a fluid's estimate may switch
+    // formulas at Tc_Max_ itself.)
+    double a = std::nextafter(Tc_Max_, Tc_), b = Tc_;
+    double fa = kx::Ln(Pse(a)) - y, fb = kx::Ln(Pse(b)) - y;
+    if (fa >= 0) {
+        t = Tc_Max_;
+        AtFitTop = true;
+        return true;
+    }
+    if (fb <= 0) {
+        t = Tc_;
+        return true;
+    }
+    int side = 0;
+    for (int n = 0; n < 100; ++n) {
+        const double m = b - fb * (b - a) / (fb - fa);
+        const double fm = kx::Ln(Pse(m)) - y;
+        if (fm == 0 || !(m > a && m < b)) {
+            t = m > a && m < b ? m : (std::fabs(fa) < std::fabs(fb) ? a : b);
+            return true;
+        }
+        if (fm < 0) {
+            a = m;
+            fa = fm;
+            if (side == -1) fb *= 0.5;
+            side = -1;
+        } else {
+            b = m;
+            fb = fm;
+            if (side == 1) fa *= 0.5;
+            side = 1;
+        }
+        if (std::fabs(fm) <= 1e-15 || b - a <= 1e-13 * (m + dta)) {
+            t = m;
+            return true;
+        }
+    }
+    t = std::fabs(fa) < std::fabs(fb) ? a : b;
+    return true;
 }
 
 // The saturation state at t without the estimates: the isotherm's loop is
@@ -273,16 +341,35 @@ bool THelmholzFluid::SaturationTemperatureByBracket(double P, double& t, double&
     });
 }
 
+void THelmholzFluid::SaturatedPair(bool Entropy, double t, double Dl, double Dv, double& yl, double& yv) const {
+    const double tau = Tau(t);
+    const kx::TReducedTemperature T(tau);
+    const kx::TIsothermScope scope(T);
+    // The ideal part's τ-derivative has no δ in it: one for both phases.
+    const double ot = Phiot(Dl / Dcr_, tau);
+    const unsigned need = Entropy ? kx::kPhir | kx::kPhirT : kx::kPhirT | kx::kPhirD;
+    auto y = [&](double D) {
+        const double delta = D / Dcr_;
+        TPhirValues r;
+        PhirValues(delta, tau, need, r);
+        return Entropy ? R_ * (tau * (ot + r.t) - Phio(delta, tau) - r.phi)
+                       : R_ * (t + dta) * (tau * (ot + r.t) + delta * r.d + 1);
+    };
+    yl = y(Dl);
+    yv = y(Dv);
+}
+
 double THelmholzFluid::SatMix(double t, double X, double Dl, double Dv, TSatResult What) const {
+    double yl = 0, yv = 0;
     switch (What) {
         case TSatResult::D:
             return 1 / ((1 - X) / Dl + X / Dv);
         case TSatResult::V:
             return (1 - X) / Dl + X / Dv;
         case TSatResult::H:
-            return (1 - X) * HDT(Dl, t) + X * HDT(Dv, t);
         case TSatResult::S:
-            return (1 - X) * SDT(Dl, t) + X * SDT(Dv, t);
+            SaturatedPair(What == TSatResult::S, t, Dl, Dv, yl, yv);
+            return (1 - X) * yl + X * yv;
         case TSatResult::Sat:
             break;
     }

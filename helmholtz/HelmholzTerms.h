@@ -9,6 +9,7 @@
 // same operations, so the bits equal those of kx::Power term by term.
 #pragma once
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -39,10 +40,17 @@ struct TExponent {
     double v;
     bool integral;
     std::int32_t k;
+    std::uint32_t slot;  // a fractional exponent's place in TPowers' memory
     constexpr TExponent(double y)
         : v(y),
           integral(y >= -2147483647.0 && y <= 2147483647.0 && y == static_cast<double>(static_cast<std::int32_t>(y))),
-          k(integral ? static_cast<std::int32_t>(y) : 0) {}
+          k(integral ? static_cast<std::int32_t>(y) : 0), slot(FracSlot(y)) {}
+
+    // The place of y among 32 by its bits: a table's few distinct exponents
+    // rarely share one, and one that does is formed again, not mistaken.
+    static constexpr std::uint32_t FracSlot(double y) {
+        return static_cast<std::uint32_t>((std::bit_cast<std::uint64_t>(y) * 0x9E3779B97F4A7C15ull) >> 59);
+    }
 };
 
 // Powers of one base as the platform forms them, sharing the work of one
@@ -57,8 +65,12 @@ public:
     explicit TPowers(double x) : x_(x) { sq_[0] = x; }
 
     double operator()(const TExponent& e) const {
+        if (!e.integral) {
+            if (((fracKnown_ >> e.slot) & 1u) && fracY_[e.slot] == e.v) return fracValue_[e.slot];
+            return First(e);
+        }
         const std::uint32_t slot = static_cast<std::uint32_t>(e.k) + static_cast<std::uint32_t>(kLowest);
-        if (e.integral && slot < 64u && ((known_ >> slot) & 1u)) return pow_[slot];
+        if (slot < 64u && ((known_ >> slot) & 1u)) return pow_[slot];
         return First(e);
     }
     double operator()(double y) const { return (*this)(TExponent(y)); }
@@ -78,18 +90,17 @@ public:
 
     double Frac(double y) const {
         if (x_ == 0 && y > 0) return 0.0;
-        for (int i = 0; i < fracCount_; ++i)
-            if (fracY_[i] == y) return fracValue_[i];
+        const std::uint32_t slot = TExponent::FracSlot(y);
+        if (((fracKnown_ >> slot) & 1u) && fracY_[slot] == y) return fracValue_[slot];
         if (!(x_ > 0)) return Exp(y * Ln(x_));  // raises as the platform does
         if (!haveLn_) {
             ln_ = std::log(x_);
             haveLn_ = true;
         }
         const double v = Exp(y * ln_);
-        if (fracCount_ < kFracSlots) {
-            fracY_[fracCount_] = y;
-            fracValue_[fracCount_++] = v;
-        }
+        fracY_[slot] = y;
+        fracValue_[slot] = v;
+        fracKnown_ |= std::uint32_t{1} << slot;
         return v;
     }
 
@@ -121,10 +132,10 @@ private:
     mutable std::uint64_t known_ = 0;
     mutable int levels_ = 1;
     // The fractional powers formed so far (a table's few distinct
-    // exponents), each by the same operations as the first time.
-    static constexpr int kFracSlots = 12;
-    mutable double fracY_[kFracSlots], fracValue_[kFracSlots];
-    mutable int fracCount_ = 0;
+    // exponents) at their slots, each by the same operations as the first
+    // time.
+    mutable double fracY_[32], fracValue_[32];
+    mutable std::uint32_t fracKnown_ = 0;
     mutable double ln_ = 0;
     mutable bool haveLn_ = false;
 };

@@ -44,6 +44,8 @@ public:
     double Tlow() const { return pieces_[0].a; }
     double Thigh() const { return pieces_[count_ - 1].b; }
     bool Covers(double t) const { return t >= Tlow() && t <= Thigh(); }
+    // The saturation pressure at Thigh() (bar).
+    double TopPressure() const { return std::exp(pieces_[count_ - 1].lnPb); }
 
     // The saturation state at t inside the range.
     void State(double t, double& Ps, double& Dl, double& Dv) const {

@@ -25,7 +25,11 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
         ~TRestore() { F.SatFit_ = fit; }
     } restore{F, fit};
     F.SatFit_ = nullptr;
-    EXPECT_EQ(fit->Tlow(), F.Tt_);
+    // From the triple point, or from a little below it where the line
+    // there lies above the triple-point pressure: down past that pressure.
+    EXPECT_LE(fit->Tlow(), F.Tt_);
+    EXPECT_GT(fit->Tlow(), F.Tt_ - 0.1);
+    if (fit->Tlow() < F.Tt_) EXPECT_LT(fit->Pressure(fit->Tlow()), F.Pt_);
     EXPECT_LE(fit->Thigh(), F.Tc_Max_);
     for (int i = 0; i <= 40; ++i) {
         const double t = i == 40 ? fit->Thigh() : fit->Tlow() + (fit->Thigh() - fit->Tlow()) * i / 40;

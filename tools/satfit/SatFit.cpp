@@ -1,5 +1,6 @@
 // Writes the saturation fits of the framework's fluids: for each fluid its
-// saturation line from the triple point up to Tc_Max_ as piecewise
+// saturation line from the triple point (or from the temperature of the
+// triple-point pressure, where that lies below it) up to Tc_Max_ as piecewise
 // Chebyshev expansions (17 terms) of ln Ps, ln Dl and ln Dv in t, each
 // piece halved until the expansion meets the solved line between its nodes
 // (1e-11 in the logarithm of the densities, 1e-12 in that of the pressure):
@@ -212,12 +213,12 @@ constexpr const char* kRerun =
 // hydrogen live with normal hydrogen.
 std::string Folder(const std::string& name) { return name == "H2p" || name == "H2o" ? "H2" : name; }
 
-void Print(std::FILE* out, const char* name, const std::vector<TPiece>& pieces, double foldPressure) {
+void Print(std::FILE* out, const char* name, const std::vector<TPiece>& pieces, double foldPressure, bool belowTt) {
     std::fprintf(out,
-                 "// %s's saturation line from its triple point to Tc_Max_, the fit the fluid\n"
+                 "// %s's saturation line from %s to Tc_Max_, the fit the fluid\n"
                  "// answers its saturation states from.\n%s#include \"helmholtz/SaturationFit.h\"\n\n"
                  "namespace kx {\n\nnamespace {\n\n",
-                 name, kRerun);
+                 name, belowTt ? "below its triple point (its line passes Pt_ there)" : "its triple point", kRerun);
     const char* q[4] = {"lnP", "lnDl", "lnDv", "x"};
     for (std::size_t i = 0; i < pieces.size(); ++i)
         for (int k = 0; k < 4; ++k) {
@@ -284,6 +285,24 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s: the saturation line could not be solved\n", f.name);
             continue;
         }
+        // Where the equation's line at the triple-point temperature lies
+        // above the triple-point pressure, the pressures between have their
+        // saturation temperatures below Tt_: the line is carried down past
+        // the one of Pt_ by a piece of its own (the pieces above stay as
+        // they are).
+        const double lnPt = Cheb(pieces[0].c[0], -1);
+        if (lnPt > std::log(F.Pt_)) {
+            double d = 0;
+            for (int k = 1; k < N; ++k) d += k * k * pieces[0].c[0][k] * (k % 2 ? 1 : -1);  // T_k'(−1)
+            const double slope = d * 2 / (pieces[0].b - pieces[0].a);                       // d ln Ps / dt
+            const double below = std::ceil(2 * (lnPt - std::log(F.Pt_)) / slope * 1000 + 1) / 1000;
+            std::vector<TPiece> low;
+            if (!(slope > 0) || !Fit(F, F.Tt_ - below, F.Tt_, b, 0, low)) {
+                std::fprintf(stderr, "%s: the line below the triple point could not be solved\n", f.name);
+                continue;
+            }
+            pieces.insert(pieces.begin(), low.begin(), low.end());
+        }
         // A line that will not fit in a few dozen pieces (its solution too
         // rough at the noise of its lowest pressures) keeps the estimates.
         if (pieces.size() > 64) {
@@ -298,7 +317,7 @@ int main(int argc, char** argv) {
             ++failed;
             continue;
         }
-        Print(out, f.name, pieces, fold);
+        Print(out, f.name, pieces, fold, pieces[0].a < F.Tt_);
         std::fclose(out);
         done.push_back({f.name, F.Code.str()});
     }
