@@ -62,7 +62,14 @@ struct TExponent {
 // isotherm): what it remembers is what it would form again.
 class TPowers {
 public:
-    explicit TPowers(double x) : x_(x) { sq_[0] = x; }
+    // Eager: x^0 .. x^16 formed at once, each by one product (x^k is
+    // x^(k − 2^h) times the square x^(2^h) of its highest bit, as the
+    // repeated squares give it), where no such power can overflow; the
+    // powers of a reduced density or temperature are mostly of these.
+    explicit TPowers(double x, bool Eager = true) : x_(x) {
+        sq_[0] = x;
+        if (Eager && std::fabs(x) <= 1e15) Fill();
+    }
 
     double operator()(const TExponent& e) const {
         if (!e.integral) {
@@ -76,6 +83,8 @@ public:
     double operator()(double y) const { return (*this)(TExponent(y)); }
 
     double Int(std::int32_t k) const {
+        const std::uint32_t slot = static_cast<std::uint32_t>(k) + static_cast<std::uint32_t>(kLowest);
+        if (slot < 64u && ((known_ >> slot) & 1u)) return pow_[slot];
         std::uint32_t y = k < 0 ? 0u - static_cast<std::uint32_t>(k) : static_cast<std::uint32_t>(k);
         double r = 1.0;
         for (int i = 0; y != 0; ++i, y >>= 1)
@@ -107,6 +116,29 @@ public:
     double Base() const { return x_; }
 
 private:
+    static constexpr int kEager = 16;
+    void Fill() {
+        const double x = x_, s1 = x * x, s2 = s1 * s1, s3 = s2 * s2, s4 = s3 * s3;
+        sq_[1] = s1;
+        sq_[2] = s2;
+        sq_[3] = s3;
+        sq_[4] = s4;
+        levels_ = 5;
+        double* p = pow_ + kLowest;
+        p[0] = 1.0;
+        p[1] = x;
+        p[2] = s1;
+        p[3] = x * s1;
+        p[4] = s2;
+        p[5] = x * s2;
+        p[6] = s1 * s2;
+        p[7] = p[3] * s2;
+        p[8] = s3;
+        for (int k = 9; k < 16; ++k) p[k] = p[k - 8] * s3;
+        p[16] = s4;
+        known_ |= ((std::uint64_t{1} << (kEager + 1)) - 1) << kLowest;
+    }
+
     // A power not yet formed at this state.
     [[gnu::noinline]] double First(const TExponent& e) const {
         if (!e.integral) return Frac(e.v);
@@ -147,7 +179,9 @@ private:
 struct TReducedTemperature {
     double tau, invTau, invTau2;  // 1/τ, 1/τ²
     TPowers TauPow;
-    explicit TReducedTemperature(double Tau) : tau(Tau), invTau(1 / Tau), invTau2(invTau * invTau), TauPow(Tau) {}
+    // (Eager: see TPowers.)
+    explicit TReducedTemperature(double Tau, bool Eager = true)
+        : tau(Tau), invTau(1 / Tau), invTau2(invTau * invTau), TauPow(Tau, Eager) {}
     TReducedTemperature(const TReducedTemperature&) = delete;
     TReducedTemperature& operator=(const TReducedTemperature&) = delete;
 };
@@ -169,7 +203,7 @@ public:
 
 private:
     TReducedState(double Delta, double Tau, const TReducedTemperature* T)
-        : own_(T ? 1.0 : Tau), delta(Delta), tau(Tau), invTau(T ? T->invTau : own_.invTau),
+        : own_(T ? 1.0 : Tau, !T), delta(Delta), tau(Tau), invTau(T ? T->invTau : own_.invTau),
           invTau2(T ? T->invTau2 : own_.invTau2), DeltaPow(Delta), TauPow(T ? T->TauPow : own_.TauPow) {}
 };
 
@@ -336,8 +370,8 @@ struct TNonAnalyticTerm {
 class TNonAnalyticParts {
 public:
     TNonAnalyticParts(const TNonAnalyticTerm& k, double delta, double tau)
-        : k_(k), u_(delta - 1), x_(u_ * u_), tu_(tau - 1), X_(x_), theta_(-tu_ + k.A * X_(0.5 / k.beta)),
-          Delta_(theta_ * theta_ + k.B * X_(k.a)), DeltaPow_(Delta_), psi_(Exp(-k.C * u_ * u_ - k.D * tu_ * tu_)) {}
+        : k_(k), u_(delta - 1), x_(u_ * u_), tu_(tau - 1), X_(x_, false), theta_(-tu_ + k.A * X_(0.5 / k.beta)),
+          Delta_(theta_ * theta_ + k.B * X_(k.a)), DeltaPow_(Delta_, false), psi_(Exp(-k.C * u_ * u_ - k.D * tu_ * tu_)) {}
 
     double Theta() const { return theta_; }
     double DDelta() const { return Delta_; }
