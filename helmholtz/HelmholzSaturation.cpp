@@ -131,12 +131,7 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
         [&]() -> double {
             // On the fluid's own line, its inverse is the answer (see
             // MaxwellIterationPs).
-            double S = 0;
-            if (SatFit_ && SatFit_->Temperature(P, t, S) && CloseStart(t)) {
-                double ps = 0;
-                SatFit_->State(t, ps, Dl, Dv);
-                return 0;
-            }
+            if (SatFit_ && SatFit_->TemperatureState(P, t, Dl, Dv)) return 0;
             // Above the fit's top the line is the estimates': their
             // pressure inverted, with their densities.
             bool atFitTop = false;
@@ -154,7 +149,7 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
             // from the estimates, kept for the whole iteration, the slope
             // never taken above the reducing temperature.
             t = tse(P);
-            S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
+            const double S = t < Tcr_ - 0.1 ? (Pse(t + 0.1) - Pse(t)) / 0.1 : (Pse(t) - Pse(t - 0.1)) / 0.1;
             Dl = dsle(t);
             Dv = dsve(t);
             double Pcalc = 0;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "core/SysMath.h"
 
@@ -250,12 +251,42 @@ inline void AddTau(unsigned need, double base, double ft, double ftt, TPhirValue
     if (need & kPhirTT) r.tt += base * (ft * ft + ftt);
 }
 
+// body(need), need a constant where it is one of the sets the saturation
+// line, the density solver and the two-phase states ask for (the
+// evaluators' tests of it then fall away at compile time).
+template <unsigned N>
+using TNeedOf = std::integral_constant<unsigned, N>;
+template <class Body>
+inline void ByNeed(unsigned need, Body body) {
+    switch (need) {
+        case kPhirT | kPhirD:
+            return body(TNeedOf<kPhirT | kPhirD>{});
+        case kPhir | kPhirT:
+            return body(TNeedOf<kPhir | kPhirT>{});
+        case kPhirD:
+            return body(TNeedOf<kPhirD>{});
+        case kPhirD | kPhirDD:
+            return body(TNeedOf<kPhirD | kPhirDD>{});
+        case kPhir | kPhirD | kPhirDD:
+            return body(TNeedOf<kPhir | kPhirD | kPhirDD>{});
+        default:
+            return body(need);
+    }
+}
+
+// The evaluator of one kind's rows (an AddTermsOf overload), the tests of
+// need resolved by ByNeed.
+template <class Row>
+struct TAddTerms {
+    void operator()(const TReducedState& s, std::span<const Row> rows, unsigned need, TPhirValues& out) const;
+};
+
 }  // namespace detail
 
 // Polynomial terms n τ^t δ^d. The δ-derivatives are formed with δ^(d−1) and
 // δ^(d−2) rather than by dividing by δ, so that they stay finite at δ = 0.
-inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm> rows, unsigned need,
-                               TPhirValues& out) {
+template <class Need>
+inline void AddTermsOf(const TReducedState& s, std::span<const TPolyTerm> rows, Need need, TPhirValues& out) {
     TPhirValues r = out;  // summed in registers, stored once
     for (const TPolyTerm& k : rows) {
         const double t = k.t.v, d = k.d.v;
@@ -272,10 +303,12 @@ inline void AddPolynomialTerms(const TReducedState& s, std::span<const TPolyTerm
     out = r;
 }
 
+inline constexpr detail::TAddTerms<TPolyTerm> AddPolynomialTerms{};
+
 // Exponential terms n τ^t δ^d exp(−δ^l); δ^l and exp(−δ^l) are formed once
 // per distinct l.
-inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm> rows, unsigned need,
-                                TPhirValues& out) {
+template <class Need>
+inline void AddTermsOf(const TReducedState& s, std::span<const TExpTerm> rows, Need need, TPhirValues& out) {
     TPhirValues r = out;
     // Rows of one l usually stand together: exp(−δ^l) is kept for the last l.
     bool first = true;
@@ -303,9 +336,12 @@ inline void AddExponentialTerms(const TReducedState& s, std::span<const TExpTerm
     out = r;
 }
 
+inline constexpr detail::TAddTerms<TExpTerm> AddExponentialTerms{};
+
 // Terms n τ^t (exp(−δ^l) − 1); the τ-derivatives carry the −1 along.
-inline void AddExpMinusOneTerms(const TReducedState& s, std::span<const TExpMinusOneTerm> rows, unsigned need,
-                                TPhirValues& out) {
+template <class Need>
+inline void AddTermsOf(const TReducedState& s, std::span<const TExpMinusOneTerm> rows, Need need,
+                       TPhirValues& out) {
     TPhirValues r = out;
     for (const TExpMinusOneTerm& k : rows) {
         const double t = k.t.v;
@@ -327,15 +363,24 @@ inline void AddExpMinusOneTerms(const TReducedState& s, std::span<const TExpMinu
     out = r;
 }
 
+inline constexpr detail::TAddTerms<TExpMinusOneTerm> AddExpMinusOneTerms{};
+
 // Gaussian bell-shaped terms n τ^t δ^d exp(−α(δ − ε)² − β(τ − γ)²).
-inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm> rows, unsigned need,
-                             TPhirValues& out) {
+template <class Need>
+inline void AddTermsOf(const TReducedState& s, std::span<const TGaussTerm> rows, Need need, TPhirValues& out) {
     TPhirValues r = out;
+    const TGaussTerm* last = nullptr;
+    double bell = 0;
     for (const TGaussTerm& k : rows) {
         const double t = k.t.v, d = k.d.v;
         const double de = s.delta - k.epsilon;
         const double te = s.tau - k.gamma;
-        const double ntg = k.n * s.TauPow(k.t) * Exp(-k.alpha * de * de - k.beta * te * te);
+        // (Rows of one bell, as a table often has them, share its value.)
+        if (!last || k.alpha != last->alpha || k.epsilon != last->epsilon || k.beta != last->beta ||
+            k.gamma != last->gamma)
+            bell = Exp(-k.alpha * de * de - k.beta * te * te);
+        last = &k;
+        const double ntg = k.n * s.TauPow(k.t) * bell;
         const double ft = t * s.invTau - 2 * k.beta * te;
         const double ftt = -t * s.invTau2 - 2 * k.beta;
         const double pd = s.DeltaPow(k.d);
@@ -352,6 +397,14 @@ inline void AddGaussianTerms(const TReducedState& s, std::span<const TGaussTerm>
         }
     }
     out = r;
+}
+
+inline constexpr detail::TAddTerms<TGaussTerm> AddGaussianTerms{};
+
+template <class Row>
+inline void detail::TAddTerms<Row>::operator()(const TReducedState& s, std::span<const Row> rows, unsigned need,
+                                               TPhirValues& out) const {
+    ByNeed(need, [&](auto n) { AddTermsOf(s, rows, n, out); });
 }
 
 // Non-analytic terms of the critical region, n Δ^b δ ψ, with x = (δ − 1)²,

@@ -65,21 +65,17 @@ public:
     // The saturation temperature at P (between the pressures of the range's
     // ends) and the slope dPs/dt there, bar/K: the inverse expansion, then
     // one Newton step on the expansion of ln Ps.
-    bool Temperature(double P, double& t, double& slope) const {
-        const double y = std::log(P);
-        // (The ends' ln Ps are rounded: a hair beyond them is the end.)
-        if (!(y >= pieces_[0].lnPa - 1e-12 && y <= pieces_[count_ - 1].lnPb + 1e-12)) return false;
-        std::size_t i = 0, last = count_ - 1;
-        while (i < last) {
-            const std::size_t mid = (i + last) / 2;
-            if (y > pieces_[mid].lnPb) i = mid + 1; else last = mid;
-        }
-        const TSatFitPiece& p = pieces_[i];
-        double x = Clamp(Chebyshev(p.x, (2 * y - p.lnPa - p.lnPb) / (p.lnPb - p.lnPa)));
-        double d = 0;
-        x = Clamp(x - (SumAndSlope(p.lnP, x, d) - y) / d);
-        t = 0.5 * (p.a + p.b) + 0.5 * (p.b - p.a) * x;
-        slope = P * d * 2 / (p.b - p.a);
+    bool Temperature(double P, double& t, double& slope) const { return Inverse(P, t, slope) != nullptr; }
+
+    // The saturation temperature at P with the saturated densities there,
+    // those of State at that temperature (from the piece the inverse took).
+    bool TemperatureState(double P, double& t, double& Dl, double& Dv) const {
+        double slope = 0;
+        const TSatFitPiece* p = Inverse(P, t, slope);
+        if (!p) return false;
+        const double x = X(*p, t);
+        Dl = std::exp(Chebyshev(p->lnDl, x));
+        Dv = std::exp(Chebyshev(p->lnDv, x));
         return true;
     }
 
@@ -95,6 +91,26 @@ public:
     }
 
 private:
+    // Temperature's work; the piece it took, or none.
+    const TSatFitPiece* Inverse(double P, double& t, double& slope) const {
+        const double y = std::log(P);
+        // (The ends' ln Ps are rounded: a hair beyond them is the end.)
+        if (!(y >= pieces_[0].lnPa - 1e-12 && y <= pieces_[count_ - 1].lnPb + 1e-12)) return nullptr;
+        std::size_t i = 0, last = count_ - 1;
+        while (i < last) {
+            const std::size_t mid = (i + last) / 2;
+            if (y > pieces_[mid].lnPb) i = mid + 1; else last = mid;
+        }
+        const TSatFitPiece& p = pieces_[i];
+        double x = Clamp(Chebyshev(p.x, (2 * y - p.lnPa - p.lnPb) / (p.lnPb - p.lnPa)));
+        double d = 0;
+        x = Clamp(x - (SumAndSlope(p.lnP, x, d) - y) / d);
+        // (Rounded into the piece: its ends are the line's where x is ±1.)
+        t = std::fmin(p.b, std::fmax(p.a, 0.5 * (p.a + p.b) + 0.5 * (p.b - p.a) * x));
+        slope = P * d * 2 / (p.b - p.a);
+        return &p;
+    }
+
     const TSatFitPiece& Piece(double t) const {
         std::size_t lo = 0, hi = count_ - 1;
         while (lo < hi) {

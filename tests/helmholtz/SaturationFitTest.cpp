@@ -108,6 +108,55 @@ TEST_P(SaturationFit, HoldsItsLineDownToTheTriplePoint) {
     }
 }
 
+// Where the line at the triple-point temperature lies above the triple-point
+// pressure, the fit carries it on below Tt_: the pressures between have
+// their saturation temperature there, and a two-phase flash at one of them
+// is the mixture at that temperature.
+TEST_P(SaturationFit, AnswersTheTriplePointPressure) {
+    const THelmholzFluid& F = *GetParam().fluid();
+    if (!(F.SatFit_->Tlow() < F.Tt_)) GTEST_SKIP() << "the line at Tt_ lies at or below Pt_";
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    const double P = 0.5 * (F.Pt_ + F.SatFit_->Pressure(F.Tt_));
+    const double Ts = F.TsatP(P, msg, 255, code);
+    ASSERT_EQ(code, 0);
+    EXPECT_LT(Ts, F.Tt_);
+    EXPECT_NEAR(F.SatFit_->Pressure(Ts) / P, 1, 1e-12);
+    for (double x : {0.1, 0.5, 0.9}) {
+        const double h = F.HPX(P, x, msg, 255, code), s = F.SPX(P, x, msg, 255, code);
+        EXPECT_EQ(F.TPH(P, h, msg, 255, code), Ts) << x;
+        EXPECT_EQ(code, 0) << x;
+        EXPECT_NEAR(F.XPH(P, h, msg, 255, code), x, 1e-12) << x;
+        EXPECT_NEAR(F.XPS(P, s, msg, 255, code), x, 1e-12) << x;
+    }
+}
+
+// Between Tc_Max_ and Tc_ the estimates are the saturation line: the
+// temperature of a pressure above the fit's top is the one at which Pse
+// gives it; a pressure between the fit's top and the estimates just above
+// Tc_Max_, where the two parts of the line do not meet, has Tc_Max_.
+TEST_P(SaturationFit, AboveItsTopInvertsTheEstimates) {
+    const THelmholzFluid& F = *GetParam().fluid();
+    if (!(F.Tc_Max_ < F.Tc_)) GTEST_SKIP() << "the Maxwell solution runs up to the critical point";
+    unsigned char msg[256];
+    std::int32_t code = 0;
+    const double top = F.SatFit_->TopPressure();
+    for (int i = 1; i <= 20; ++i) {
+        const double t = F.Tc_Max_ + (F.Tc_ - F.Tc_Max_) * i / 20, P = F.Pse(t);
+        if (!(P > top)) continue;  // (the fit's part of the line answers it)
+        EXPECT_NEAR(F.TsatP(P, msg, 255, code), t, 1e-9) << t;
+        EXPECT_EQ(code, 0) << t;
+        const double Ts = F.TsatP(P, msg, 255, code);
+        EXPECT_DOUBLE_EQ(F.DPX(P, 0, msg, 255, code), F.dsle(Ts)) << t;
+        EXPECT_DOUBLE_EQ(F.DPX(P, 1, msg, 255, code), F.dsve(Ts)) << t;
+    }
+    const double start = F.Pse(std::nextafter(F.Tc_Max_, F.Tc_));
+    if (start > top) {
+        EXPECT_EQ(F.TsatP(0.5 * (start + top), msg, 255, code), F.Tc_Max_);
+        EXPECT_EQ(code, 0);
+    }
+}
+
 // Below the fit's fold pressure no isobar folds (the flashes skip their
 // search for its least value there); just above it, where it lies inside
 // the range, one does.

@@ -35,10 +35,16 @@ constexpr double kVII_b[] = {-1, 5, 22};
 constexpr double kSub_a[] = {-0.212144006e2, 0.273203819e2, -0.610598130e1};
 constexpr double kSub_b[] = {0.333333333e-2, 0.120666667e1, 0.170333333e1};
 
-double IhMelting(double T) {
+// (Slope: dP/dT, Pa/K, where asked for.)
+double IhMelting(double T, double* Slope = nullptr) {
     const double th = T / Tt;
-    double pi = 1;
-    for (int i = 0; i < 3; ++i) pi += kIh_a[i] * (1 - Power(th, kIh_b[i]));
+    double pi = 1, dpi = 0;
+    for (int i = 0; i < 3; ++i) {
+        const double p = Power(th, kIh_b[i]);
+        pi += kIh_a[i] * (1 - p);
+        if (Slope) dpi -= kIh_a[i] * kIh_b[i] * p / th;
+    }
+    if (Slope) *Slope = dpi * Pt / Tt;
     return pi * Pt;
 }
 
@@ -86,11 +92,22 @@ TIce MeltingBranch(double P) {
 
 double MeltingTemperature(double P) {
     switch (MeltingBranch(P)) {
-        case TIce::Ih:
-            // π falls with θ; the line ends at T_Ih_III (where it gives
-            // P_Ih_III to 6 digits, not exactly): the bracket is widened a
+        case TIce::Ih: {
+            // π falls with θ and is concave in it (every a_i > 0, b_i > 1):
+            // Newton steps from the triple point stay above the root and
+            // close on it from there. Should they not settle, the
+            // bracket of the whole line decides; it ends at T_Ih_III
+            // (where it gives P_Ih_III to 6 digits, not exactly), widened a
             // little so that its whole pressure range has a root.
+            double T = Tt;
+            for (int n = 0; n < 12; ++n) {
+                double slope = 0;
+                const double step = (IhMelting(T, &slope) - P) / slope;
+                T -= step;
+                if (std::fabs(step) <= 1e-13 * T) return T;
+            }
             return RootBetween([&](double T) { return IhMelting(T) - P; }, T_Ih_III - 0.01, Tt);
+        }
         case TIce::III:
             return PowerMeltingT(kIII, P);
         case TIce::V:
