@@ -422,9 +422,14 @@ struct TNonAnalyticTerm {
 // (an infinite isochoric heat capacity), raises.
 class TNonAnalyticParts {
 public:
-    TNonAnalyticParts(const TNonAnalyticTerm& k, double delta, double tau)
-        : k_(k), u_(delta - 1), x_(u_ * u_), tu_(tau - 1), X_(x_, false), theta_(-tu_ + k.A * X_(0.5 / k.beta)),
-          Delta_(theta_ * theta_ + k.B * X_(k.a)), DeltaPow_(Delta_, false), psi_(Exp(-k.C * u_ * u_ - k.D * tu_ * tu_)) {}
+    // (X: the powers of x = (δ − 1)² that every term of the state shares,
+    // formed once for all of them; without it the term forms its own.)
+    TNonAnalyticParts(const TNonAnalyticTerm& k, double delta, double tau, const TPowers* X = nullptr)
+        : k_(k), u_(delta - 1), x_(u_ * u_), tu_(tau - 1), ownX_(X ? 0.0 : x_, false), X_(X ? *X : ownX_),
+          theta_(-tu_ + k.A * X_(0.5 / k.beta)), Delta_(theta_ * theta_ + k.B * X_(k.a)), DeltaPow_(Delta_, false),
+          psi_(Exp(-k.C * u_ * u_ - k.D * tu_ * tu_)) {}
+    TNonAnalyticParts(const TNonAnalyticParts&) = delete;
+    TNonAnalyticParts& operator=(const TNonAnalyticParts&) = delete;
 
     double Theta() const { return theta_; }
     double DDelta() const { return Delta_; }
@@ -465,7 +470,8 @@ private:
 
     const TNonAnalyticTerm& k_;
     double u_, x_, tu_;  // δ − 1, (δ − 1)², τ − 1
-    TPowers X_;          // powers of x
+    TPowers ownX_;
+    const TPowers& X_;  // powers of x
     double theta_, Delta_;
     TPowers DeltaPow_;  // powers of Δ
     double psi_;
@@ -474,9 +480,10 @@ private:
 inline void AddNonAnalyticTerms(const TReducedState& s, std::span<const TNonAnalyticTerm> rows, unsigned need,
                                 TPhirValues& out) {
     TPhirValues r = out;
-    const double delta = s.delta;
+    const double delta = s.delta, u = delta - 1;
+    const TPowers X(u * u, false);
     for (const TNonAnalyticTerm& k : rows) {
-        const TNonAnalyticParts p(k, delta, s.tau);
+        const TNonAnalyticParts p(k, delta, s.tau, &X);
         const double Db = p.DDeltab(), psi = p.Psi();
         if (need & kPhir) r.phi += k.n * delta * Db * psi;
         if (need & (kPhirT | kPhirTT | kPhirDT)) {
