@@ -4,6 +4,7 @@
 #include <complex>
 
 #include "core/SysMath.h"
+#include "helmholtz/HelmholzTerms.h"
 
 namespace kx::waterice {
 
@@ -38,9 +39,10 @@ constexpr double kSub_b[] = {0.333333333e-2, 0.120666667e1, 0.170333333e1};
 // (Slope: dP/dT, Pa/K, where asked for.)
 double IhMelting(double T, double* Slope = nullptr) {
     const double th = T / Tt;
+    const TPowers Th(th, false);  // (one ln θ for the fractional powers)
     double pi = 1, dpi = 0;
     for (int i = 0; i < 3; ++i) {
-        const double p = Power(th, kIh_b[i]);
+        const double p = Th(kIh_b[i]);
         pi += kIh_a[i] * (1 - p);
         if (Slope) dpi -= kIh_a[i] * kIh_b[i] * p / th;
     }
@@ -94,12 +96,15 @@ double MeltingTemperature(double P) {
     switch (MeltingBranch(P)) {
         case TIce::Ih: {
             // π falls with θ and is concave in it (every a_i > 0, b_i > 1):
-            // Newton steps from the triple point stay above the root and
-            // close on it from there. Should they not settle, the
+            // Newton steps from above the root stay above it and close on
+            // it from there. Should they not settle, the
             // bracket of the whole line decides; it ends at T_Ih_III
             // (where it gives P_Ih_III to 6 digits, not exactly), widened a
             // little so that its whole pressure range has a root.
-            double T = Tt;
+            // (The tangent at the triple point meets P at or above the
+            // root: the first step.)
+            constexpr double kSlopeAtTt = -(kIh_a[0] * kIh_b[0] + kIh_a[1] * kIh_b[1] + kIh_a[2] * kIh_b[2]) * Pt / Tt;
+            double T = Tt + (P - Pt) / kSlopeAtTt;
             for (int n = 0; n < 12; ++n) {
                 double slope = 0;
                 const double step = (IhMelting(T, &slope) - P) / slope;
