@@ -425,9 +425,16 @@ public:
     // (X: the powers of x = (δ − 1)² that every term of the state shares,
     // formed once for all of them; without it the term forms its own.)
     TNonAnalyticParts(const TNonAnalyticTerm& k, double delta, double tau, const TPowers* X = nullptr)
+        : TNonAnalyticParts(k, delta, tau, X, Psi(k, delta, tau)) {}
+    // (Psi: ψ, formed before.)
+    TNonAnalyticParts(const TNonAnalyticTerm& k, double delta, double tau, const TPowers* X, double Psi)
         : k_(k), u_(delta - 1), x_(u_ * u_), tu_(tau - 1), ownX_(X ? 0.0 : x_, false), X_(X ? *X : ownX_),
           theta_(-tu_ + k.A * X_(0.5 / k.beta)), Delta_(theta_ * theta_ + k.B * X_(k.a)), DeltaPow_(Delta_, false),
-          psi_(Exp(-k.C * u_ * u_ - k.D * tu_ * tu_)) {}
+          psi_(Psi) {}
+    static double Psi(const TNonAnalyticTerm& k, double delta, double tau) {
+        const double u = delta - 1, tu = tau - 1;
+        return Exp(-k.C * u * u - k.D * tu * tu);
+    }
     TNonAnalyticParts(const TNonAnalyticParts&) = delete;
     TNonAnalyticParts& operator=(const TNonAnalyticParts&) = delete;
 
@@ -483,7 +490,12 @@ inline void AddNonAnalyticTerms(const TReducedState& s, std::span<const TNonAnal
     const double delta = s.delta, u = delta - 1;
     const TPowers X(u * u, false);
     for (const TNonAnalyticTerm& k : rows) {
-        const TNonAnalyticParts p(k, delta, s.tau, &X);
+        // Far from the critical point ψ underflows to 0, and with it every
+        // part of the term (each carries ψ or one of its derivatives as a
+        // factor): it adds nothing.
+        const double psi0 = TNonAnalyticParts::Psi(k, delta, s.tau);
+        if (psi0 == 0) continue;
+        const TNonAnalyticParts p(k, delta, s.tau, &X, psi0);
         const double Db = p.DDeltab(), psi = p.Psi();
         if (need & kPhir) r.phi += k.n * delta * Db * psi;
         if (need & (kPhirT | kPhirTT | kPhirDT)) {
