@@ -340,18 +340,20 @@ void THelmholzFluid::SaturatedPair(bool Entropy, double t, double Dl, double Dv,
     const double tau = Tau(t);
     const kx::TReducedTemperature T(tau);
     const kx::TIsothermScope scope(T);
-    // The ideal part's τ-derivative has no δ in it: one for both phases.
-    const double ot = Phiot(Dl / Dcr_, tau);
+    // The ideal part is ln δ and a part of τ alone: its τ-derivative is one
+    // for both phases, and the vapour's φ° is the liquid's with the other
+    // ln δ.
+    const double dl = Dl / Dcr_, dv = Dv / Dcr_;
+    const double ot = Phiot(dl, tau);
+    const double ol = Entropy ? Phio(dl, tau) : 0.0, ov = Entropy ? ol - kx::Ln(dl) + kx::Ln(dv) : 0.0;
     const unsigned need = Entropy ? kx::kPhir | kx::kPhirT : kx::kPhirT | kx::kPhirD;
-    auto y = [&](double D) {
-        const double delta = D / Dcr_;
+    auto y = [&](double delta, double o) {
         TPhirValues r;
         PhirValues(delta, tau, need, r);
-        return Entropy ? R_ * (tau * (ot + r.t) - Phio(delta, tau) - r.phi)
-                       : R_ * (t + dta) * (tau * (ot + r.t) + delta * r.d + 1);
+        return Entropy ? R_ * (tau * (ot + r.t) - o - r.phi) : R_ * (t + dta) * (tau * (ot + r.t) + delta * r.d + 1);
     };
-    yl = y(Dl);
-    yv = y(Dv);
+    yl = y(dl, ol);
+    yv = y(dv, ov);
 }
 
 double THelmholzFluid::SatMix(double t, double X, double Dl, double Dv, TSatResult What) const {
