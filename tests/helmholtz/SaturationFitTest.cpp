@@ -29,7 +29,9 @@ TEST_P(SaturationFit, IsTheFluidsOwnLine) {
     // there lies above the triple-point pressure: down past that pressure.
     EXPECT_LE(fit->Tlow(), F.Tt_);
     EXPECT_GT(fit->Tlow(), F.Tt_ - 0.1);
-    if (fit->Tlow() < F.Tt_) EXPECT_LT(fit->Pressure(fit->Tlow()), F.Pt_);
+    if (fit->Tlow() < F.Tt_) {
+        EXPECT_LT(fit->Pressure(fit->Tlow()), F.Pt_);
+    }
     EXPECT_LE(fit->Thigh(), F.Tc_Max_);
     for (int i = 0; i <= 40; ++i) {
         const double t = i == 40 ? fit->Thigh() : fit->Tlow() + (fit->Thigh() - fit->Tlow()) * i / 40;
