@@ -200,7 +200,7 @@ bool THelmholzFluid::FlashFromSaturation(const TFlashKind& K, double P, double Y
         const bool lowEnd = P < 2 * Pt_ && Ts <= Tmax - kFlashInside;
         if (!inside && !lowEnd) return false;
         double yl = 0, yv = 0;
-        SaturatedPair(K.Entropy, Ts, dl, dv, yl, yv);
+        SaturatedPair(K.Entropy, Ts, dl, dv, yl, yv, Y);
         double t = Ts, X = 0, D = 0;
         if (yl <= Y && Y <= yv) {
             X = (Y - yl) / (yv - yl);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "core/SysMath.h"
 #include "core/SysString.h"
@@ -246,8 +247,11 @@ private:
     double SaturationEnd(double A, bool ByPressure) const;
     double SatMix(double t, double X, double Dl, double Dv, TSatResult What) const;
     // h (or, Entropy, s) of the saturated liquid Dl and vapour Dv at t, as
-    // HDT and SDT give them, the τ part of the two formed once.
-    void SaturatedPair(bool Entropy, double t, double Dl, double Dv, double& yl, double& yv) const;
+    // HDT and SDT give them, the τ part of the two formed once; where Y
+    // lies below the liquid's (a compressed liquid), the vapour's is not
+    // needed and not formed (yv = yl).
+    void SaturatedPair(bool Entropy, double t, double Dl, double Dv, double& yl, double& yv,
+                       double Y = std::numeric_limits<double>::infinity()) const;
     const char* PressureFloor() const;
     double PressureLimit() const;
     // Temperature of the least enthalpy and entropy on the isobar P from

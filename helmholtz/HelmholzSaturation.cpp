@@ -336,7 +336,8 @@ bool THelmholzFluid::SaturationTemperatureByBracket(double P, double& t, double&
     });
 }
 
-void THelmholzFluid::SaturatedPair(bool Entropy, double t, double Dl, double Dv, double& yl, double& yv) const {
+void THelmholzFluid::SaturatedPair(bool Entropy, double t, double Dl, double Dv, double& yl, double& yv,
+                                   double Y) const {
     const double tau = Tau(t);
     const kx::TReducedTemperature T(tau);
     const kx::TIsothermScope scope(T);
@@ -353,7 +354,7 @@ void THelmholzFluid::SaturatedPair(bool Entropy, double t, double Dl, double Dv,
         return Entropy ? R_ * (tau * (ot + r.t) - o - r.phi) : R_ * (t + dta) * (tau * (ot + r.t) + delta * r.d + 1);
     };
     yl = y(dl, ol);
-    yv = y(dv, ov);
+    yv = Y < yl ? yl : y(dv, ov);
 }
 
 double THelmholzFluid::SatMix(double t, double X, double Dl, double Dv, TSatResult What) const {
