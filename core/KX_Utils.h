@@ -24,6 +24,11 @@ enum : std::int32_t {
     errNoConvergence = 26,
 };
 
+// The smallest pressure (bar) of a range that otherwise reaches down to 0:
+// below it a gas's volume R T / P and its square overflow the doubles; at
+// it every gas is ideal to the last digit.
+inline constexpr double kLowestPressure = 1e-150;
+
 // Tests Value against Limit under Specifier ("<", "<=", ">", ">=": the
 // relation under which the check fails). Empty text when the value passes,
 // else "<LibCode>_<FunctionName>; <Quantity> lower than minimum value of

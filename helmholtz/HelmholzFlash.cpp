@@ -116,7 +116,7 @@ const char* THelmholzFluid::PressureFloor() const {
 double THelmholzFluid::PressureLimit() const {
     // Nor has it one at a denormal pressure: its volume and ideal-gas terms
     // overflow. Below 1e-150 bar the gas is ideal to the last digit anyway.
-    return Pmin > 0 ? Pmin : 1e-150;
+    return Pmin > 0 ? Pmin : kx::kLowestPressure;
 }
 
 double THelmholzFluid::IsobarMinimum(double P, double Tlo, double Thi, bool AtDmax) const {

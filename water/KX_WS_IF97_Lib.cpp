@@ -118,7 +118,7 @@ bool PLowOpen(Call& c, double p) { return c.Check(p, 0.0, "<", "Pressure", "bar(
 // the viscosity and the entropy bounds follow further down): there the
 // functions of pressure with temperature, enthalpy or entropy would fail
 // with an unknown error, so their common range ends at this floor.
-bool PFloor(Call& c, double p) { return c.Check(p, 1e-150, "<", "Pressure", "bar(a)", errPressLow); }
+bool PFloor(Call& c, double p) { return c.Check(p, kx::kLowestPressure, "<", "Pressure", "bar(a)", errPressLow); }
 // The saturated states exist from the triple-point pressure on; below it
 // the SI operations answer 0, which is no state.
 bool PtLow(Call& c, double p) {

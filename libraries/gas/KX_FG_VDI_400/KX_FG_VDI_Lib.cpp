@@ -32,7 +32,7 @@ constexpr double kTLow = -73.15, kTHigh = 3026.85, kTHighDiss = 1726.85, kO2Min 
 constexpr double kPHigh = 1000;
 // Down to it the volume and the entropy's logarithm of P stay far inside
 // the doubles (1e152 m3/kmol at 3300 K).
-constexpr double kPLow = 1e-150;
+constexpr double kPLow = kx::kLowestPressure;
 constexpr const char* kDeg = "\xB0" "C";
 
 // The caller's composition, copied on entry; a null array is an unexpected

@@ -98,7 +98,7 @@ KX_NG_EXPORT double KX_NG_SGERGA_ZPT_(double P, double T, double HHV, double Dr,
                         // the virial series overflowed: "Unknown error." for a
                         // positive pressure; from there on Z is 1 to the last digit.
                         if (CheckRange(P, 0, "<=", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
-                            CheckRange(P, 1e-150, "<", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
+                            CheckRange(P, kx::kLowestPressure, "<", lc, fn, "Pressure", "bar(a)", 4, msg, max, code) ||
                             CheckRange(P, 120, ">", lc, fn, "Pressure", "bar(a)", 5, msg, max, code) ||
                             CheckRange(T, -10, "<", lc, fn, "Temperature", degC, 2, msg, max, code) ||
                             CheckRange(T, 65, ">", lc, fn, "Temperature", degC, 3, msg, max, code) ||
