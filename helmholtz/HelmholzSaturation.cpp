@@ -174,9 +174,8 @@ void THelmholzFluid::MaxwellIterationTs(double& t, double P, double& Dl, double&
 
 // Between Tc_Max_ and Tc_ the estimates are the saturation line, and the
 // temperature of a pressure above the fit's top is the root of
-// Pse(t)/P − 1 there, found by the Illinois form of the secant method in
-// its bracket to 1e-13 (the line rises; a straight one is solved by the
-// first step). A pressure between the fit's top and the estimates' value just
+// Pse(t)/P − 1 there, found in its bracket to 1e-13 of the temperature
+// (the line rises). A pressure between the fit's top and the estimates' value just
 // above Tc_Max_ (where the two parts of the line do not meet) lies on
 // neither: its temperature is the point where the line passes it,
 // Tc_Max_, on the fit's side (AtFitTop); one beyond the estimates' value
@@ -188,8 +187,8 @@ bool THelmholzFluid::TemperatureOfEstimates(double P, double& t, bool& AtFitTop)
     auto f = [&](double t) { return Pse(t) / P - 1; };
     // (The low end just above Tc_Max_: a fluid's estimate may switch
     // formulas at Tc_Max_ itself.)
-    double a = std::nextafter(Tc_Max_, Tc_), b = Tc_;
-    double fa = f(a), fb = f(b);
+    const double a = std::nextafter(Tc_Max_, Tc_), b = Tc_;
+    const double fa = f(a), fb = f(b);
     if (fa >= 0) {
         t = Tc_Max_;
         AtFitTop = true;
@@ -199,31 +198,7 @@ bool THelmholzFluid::TemperatureOfEstimates(double P, double& t, bool& AtFitTop)
         t = Tc_;
         return true;
     }
-    int side = 0;
-    for (int n = 0; n < 100; ++n) {
-        const double m = b - fb * (b - a) / (fb - fa);
-        const double fm = f(m);
-        if (fm == 0 || !(m > a && m < b)) {
-            t = m > a && m < b ? m : (std::fabs(fa) < std::fabs(fb) ? a : b);
-            return true;
-        }
-        if (fm < 0) {
-            a = m;
-            fa = fm;
-            if (side == -1) fb *= 0.5;
-            side = -1;
-        } else {
-            b = m;
-            fb = fm;
-            if (side == 1) fa *= 0.5;
-            side = 1;
-        }
-        if (std::fabs(fm) <= 1e-13 || b - a <= 1e-13 * (m + dta)) {
-            t = m;
-            return true;
-        }
-    }
-    t = std::fabs(fa) < std::fabs(fb) ? a : b;
+    t = kx::RootBetween(f, a, b, fa, fb, -dta);
     return true;
 }
 

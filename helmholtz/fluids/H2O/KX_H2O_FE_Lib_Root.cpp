@@ -102,7 +102,7 @@ double TH2O_FE::Pse(double t) const {
 double TH2O_FE::tse(double p) const {
     if (p >= Pc_) return Tc_;
     const double lnp = Ln(p);
-    return ice::RootBetween([&](double t) { return Ln(Pse(t)) - lnp; }, -100.0, Tc_);
+    return kx::RootBetween([&](double t) { return Ln(Pse(t)) - lnp; }, -100.0, Tc_);
 }
 
 double TH2O_FE::dsle(double t) const {

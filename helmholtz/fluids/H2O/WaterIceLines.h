@@ -6,36 +6,9 @@
 // ice and fluid states mix directly.
 #pragma once
 
-namespace kx::waterice {
+#include "core/MathUtils.h"  // RootBetween, for the lines' inverses
 
-// The root of a monotone f between lo and hi (f(lo) and f(hi) of opposite
-// signs) by the secant step kept inside the bracket (Illinois method),
-// bounded; good to about 1e-13 of hi. Without a sign change it ends at
-// one end of the bracket.
-template <class F>
-double RootBetween(F f, double lo, double hi) {
-    double flo = f(lo), fhi = f(hi);
-    if (flo == 0) return lo;
-    if (fhi == 0) return hi;
-    int side = 0;
-    for (int n = 0; n < 200 && hi - lo > 1e-13 * hi; ++n) {
-        const double x = (lo * fhi - hi * flo) / (fhi - flo);
-        const double fx = f(x);
-        if (fx == 0) return x;
-        if ((fx < 0) == (flo < 0)) {
-            lo = x;
-            flo = fx;
-            if (side == -1) fhi /= 2;
-            side = -1;
-        } else {
-            hi = x;
-            fhi = fx;
-            if (side == 1) flo /= 2;
-            side = 1;
-        }
-    }
-    return (lo + hi) / 2;
-}
+namespace kx::waterice {
 
 // Triple point of R14-08 and R10-06.
 constexpr double Tt = 273.16;     // K

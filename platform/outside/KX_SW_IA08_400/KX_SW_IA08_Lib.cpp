@@ -84,7 +84,7 @@ double TemperatureOf(TCall& call, double Pa, double Y, double Sa, const char* Qu
     const double ylo = what(State(Pa, kTmin, Sa)), yhi = what(State(Pa, kTmax, Sa));
     if (call.Out(Y, ylo, "<", Quantity, Unit, CodeLo) || call.Out(Y, yhi, ">", Quantity, Unit, CodeLo + 1))
         return 0.0;
-    const double TK = kx::waterice::RootBetween([&](double T) { return what(State(Pa, T - sw::T0, Sa)) - Y; },
+    const double TK = kx::RootBetween([&](double T) { return what(State(Pa, T - sw::T0, Sa)) - Y; },
                                                 kTmin + sw::T0, kTmax + sw::T0);
     return TK - sw::T0;
 }

@@ -181,7 +181,7 @@ double FreezingTemperature(double S, double p) {
     auto f = [&](double T) { return Water(T, p).g + Saline(S, T, p).mu - Ice(T, p).g; };
     constexpr double lo = T0 - 20, hi = T0 + 1;
     if (!(f(lo) > 0 && f(hi) < 0)) kx::RaiseMathError();  // no freezing point in reach
-    return kx::waterice::RootBetween(f, lo, hi);
+    return kx::RootBetween(f, lo, hi);
 }
 
 double OsmoticPressure(double S, double T, double p) {
